@@ -1,0 +1,27 @@
+// Start-up: module values, the application object, the four windows in their
+// order, then the message loop until the main window closes.
+#include "Application.h"
+#include "ProcessInfo.h"
+#include "ProgramEnvironment.h"
+#include "uBongesz.h"
+#include "uNevjegy.h"
+#include "uPlusszo.h"
+#include "uValasz.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    InitProgramEnvironment(os::ExecutablePath(), os::ClockSeed());
+
+    QApplication qtApplication(argc, argv);
+    platform::Application application;
+    application.SetTitle(QStringLiteral("Kavrin Plusszo"));
+
+    application.CreateForm(frmPlusszo);
+    application.CreateForm(frmValasz);
+    application.CreateForm(frmNevjegy);
+    application.CreateForm(frmBongesz);
+
+    return application.Run();
+}

@@ -1,0 +1,157 @@
+// The main window: the scene with the number line, the exercise and the score.
+#pragma once
+
+#include "Picture.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+
+class TUpDown;
+class TScenePanel;
+
+class TfrmPlusszo : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmPlusszo(QWidget* parent = nullptr);
+    ~TfrmPlusszo() override;
+
+    // Event handlers
+    void FormCreate();
+    void FormClose();
+    void FormResize();
+    void spbUjClick();
+    void cobMaxChange();
+    void rbPlusszoClick();
+    void rbKivonClick();
+    void spbNullazClick();
+    void Sg1Click();
+    void Vsrls1Click();
+    void Nevjegy1Click();
+    void edtEredmKeyUp();
+    void udEredmMouseUp();
+    void pnlHely2MouseDown(QFrame* island, Qt::MouseButton button, int x);
+    void pnlHely2MouseMove(QFrame* island, int x);
+    void pnlHely2MouseUp(QFrame* island, Qt::MouseButton button);
+    void tmrUgrasTimer();
+    void tmrHullamTimer();
+    void tmrFelhoTimer();
+
+    // Own operations
+    void NewExercise();
+    void SetupAddition();
+    void SetupSubtraction();
+    void LayoutScene();
+    double NumberToX(std::int32_t n) const;
+    void EvaluateAnswer();
+    void ResetScore();
+    void ShowScore();
+    void SyncIslandToInput();
+    void LoadSettings();
+    void SaveSettings();
+    void BuildWaveStrip();
+    void BlendWithSky(platform::TImage* image);
+    void SetFacing(bool right);
+    void MirrorImage(platform::TImage* image);
+
+    // Game state (read by tests through the window)
+    std::int32_t Limit = 0;
+    std::int32_t NumSmall = 0;
+    std::int32_t NumLarge = 0;
+    std::int32_t NumDiff = 0;
+    bool AddMode = false;
+    std::int32_t Expected = 0;
+    std::int32_t SpriteOffset = 0;
+    std::int32_t TotalJumps = 0;
+    std::int32_t CorrectCount = 0;
+    std::int32_t WrongCount = 0;
+    bool Dragging = false;
+    std::int32_t DragStartX = 0;
+    std::int32_t JumpState = 0;
+    double VelX = 0;
+    double VelY = 0;
+    double Gravity = 0;
+    double PosY = 0;
+    bool FacingRight = false;
+    bool FirstCloudTick = false;
+
+    // Menu
+    QMenu* MainMenu1 = nullptr;
+    QAction* Sg1 = nullptr;
+    QAction* Vsrls1 = nullptr;
+    QAction* Nevjegy1 = nullptr;
+
+    // The scene
+    TScenePanel* pnlFo = nullptr;
+    QFrame* pnlPart = nullptr;
+    QFrame* pnlViz = nullptr;
+    QLabel* lbl1 = nullptr;
+    QLabel* lblVeg = nullptr;
+    QLabel* lblHely1 = nullptr;
+    QLabel* lblHely2 = nullptr;
+    QFrame* pnlHely1 = nullptr;
+    QFrame* pnlHely2 = nullptr;
+    platform::TImage* imgEmber = nullptr;
+    QLabel* lblValasz = nullptr;
+    platform::TImage* WaveStrip = nullptr;
+    platform::TImage* imgHullam0 = nullptr;
+    std::array<platform::TImage*, 6> imgFrames{};  // img1 .. img6
+    platform::TImage*& img1 = imgFrames[0];
+    platform::TImage*& img2 = imgFrames[1];
+    platform::TImage*& img3 = imgFrames[2];
+    platform::TImage*& img4 = imgFrames[3];
+    platform::TImage*& img5 = imgFrames[4];
+    platform::TImage*& img6 = imgFrames[5];
+    std::array<platform::TImage*, 6> Clouds{};  // imgFelho1 .. imgFelho6
+
+    // The control strip
+    QFrame* Panel2 = nullptr;
+    QLabel* lblSzamol = nullptr;
+    QLineEdit* edtEredm = nullptr;
+    TUpDown* udEredm = nullptr;
+    QFrame* Panel3 = nullptr;
+    QPushButton* spbUj = nullptr;
+    QRadioButton* rbPlusszo = nullptr;
+    QRadioButton* rbKivon = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* cobMax = nullptr;
+
+    // The score strip
+    QFrame* Panel1 = nullptr;
+    QLabel* lblOssz = nullptr;
+    QLabel* lblHelyes = nullptr;
+    QLabel* lblHelytelen = nullptr;
+    QPushButton* spbNullaz = nullptr;
+
+    // Timers
+    QTimer* tmrHullam = nullptr;
+    QTimer* tmrFelho = nullptr;
+    QTimer* tmrUgras = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildScene();
+    void buildControlStrip();
+    void buildScoreStrip();
+    void showFrame(platform::TImage* frame);
+    QFrame* movableIsland() const;
+    QLabel* movableLabel() const;
+    bool created_ = false;
+};
+
+// The program's main window, set when it is created.
+extern TfrmPlusszo* frmPlusszo;

@@ -1,0 +1,71 @@
+// The application object: title, window creation in a fixed order, the error box
+// and the message loop. It owns the windows it creates and destroys them at exit.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// The text the error box shows for an error message: a full stop is appended
+// when the last character comes after '.' in character-code order.
+QString ErrorBoxText(const QString& message);
+
+// The application title, as set by Application::SetTitle.
+QString ApplicationTitle();
+
+// Shows an error message in the error box (under the application title, error
+// icon, one OK button). Tests replace the presenter to record instead of block.
+void ShowErrorBox(const QString& message);
+using ErrorPresenter = std::function<void(const QString& title, const QString& text)>;
+void SetErrorPresenter(ErrorPresenter presenter);  // empty: the real message box
+
+// Runs an event handler; an error escaping it goes to the error box, the rest of
+// the handler is skipped and the program goes on. Returns false when it failed.
+bool RunGuarded(const std::function<void()>& handler);
+
+// Wraps a handler for connect(): the slot runs under RunGuarded.
+template <class F>
+auto Guard(F handler)
+{
+    return [handler](auto&&... args) { RunGuarded([&] { handler(args...); }); };
+}
+
+class Application {
+public:
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    void SetTitle(const QString& title);
+    QString Title() const;
+
+    // Constructs the window, runs its FormCreate handler (guarded) and stores it.
+    // The first window created is the main window.
+    template <class Form>
+    Form* CreateForm(Form*& reference)
+    {
+        auto* form = new Form();
+        reference = form;
+        adopt(form);
+        RunGuarded([form] { form->FormCreate(); });
+        return form;
+    }
+
+    QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+    // Shows the main window (maximised if its state says so) and runs the loop
+    // until the main window has been closed.
+    int Run();
+
+private:
+    void adopt(QWidget* form);
+    std::vector<std::unique_ptr<QWidget>> forms_;
+};
+
+}  // namespace platform

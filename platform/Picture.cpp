@@ -1,0 +1,81 @@
+#include "Picture.h"
+
+#include <QPainter>
+
+namespace platform {
+
+TBitmap::TBitmap(int width, int height) : image_(width, height, QImage::Format_BGR888)
+{
+    image_.fill(Qt::white);
+}
+
+TBitmap::TBitmap(const QImage& image) : image_(image.convertToFormat(QImage::Format_BGR888)) {}
+
+bool TPicture::LoadFromFile(const QString& fileName)
+{
+    QImage image(fileName);
+    if (image.isNull())
+        return false;
+    bitmap_ = TBitmap(image);
+    return true;
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::AssignPicture(const TPicture& source)
+{
+    picture_.Assign(source);
+    if (autoSize_ && !picture_.Bitmap().Empty())
+        resize(picture_.Width(), picture_.Height());
+    update();
+}
+
+void TImage::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (autoSize_ && !picture_.Bitmap().Empty())
+        resize(picture_.Width(), picture_.Height());
+}
+
+void TImage::Refresh()
+{
+    repaint();
+}
+
+const QPixmap& TImage::drawable()
+{
+    const QImage& image = picture_.Bitmap().Image();
+    const QSize target = stretch_ ? size() : image.size();
+    if (image.cacheKey() == cacheKey_ && target == cacheSize_ && transparent_ == cacheTransparent_)
+        return cache_;
+
+    QImage prepared = image;
+    if (transparent_ && !image.isNull()) {
+        // The colour key is the bottom-left pixel, as the form library has it.
+        const QRgb key = image.pixel(0, image.height() - 1);
+        prepared = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < prepared.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(prepared.scanLine(y));
+            for (int x = 0; x < prepared.width(); ++x)
+                if ((row[x] & 0x00FFFFFFu) == (key & 0x00FFFFFFu))
+                    row[x] = 0;
+        }
+    }
+    if (stretch_ && target != image.size() && !target.isEmpty())
+        prepared = prepared.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cache_ = QPixmap::fromImage(prepared);
+    cacheKey_ = image.cacheKey();
+    cacheSize_ = target;
+    cacheTransparent_ = transparent_;
+    return cache_;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.Bitmap().Empty())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, drawable());
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "uNevjegy.h"
+
+TfrmNevjegy* frmNevjegy = nullptr;
+
+TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent) { setWindowTitle(QStringLiteral("Névjegy")); }
+
+void TfrmNevjegy::FormCreate() {}
