@@ -35,7 +35,7 @@ std::string ReadWebPageCommandValue()
 // what follows them; else the text before the first placeholder ('%').
 std::string CommandOf(const std::string& value)
 {
-    if (value[0] == '"') {
+    if (!value.empty() && value.front() == '"') {
         const std::size_t closing = value.find('"', 1);
         return value.substr(1, closing == std::string::npos ? std::string::npos : closing - 1);
     }

@@ -25,10 +25,13 @@ public:
 
     void SetDesktops(std::vector<std::string> desktops) { desktops_ = std::move(desktops); }
 
-    // A mimeapps.list at relative path naming defaults ("type=entries" lines).
+    // A mimeapps.list at relative path naming defaults ("type=entries" lines),
+    // after a group that is not about defaults and names an installed decoy.
     void WriteDefaults(const std::string& path, const std::string& lines) const
     {
-        folder_.Write(path, "[Added Associations]\ntext/html=decoy.desktop;\n\n[Default Applications]\n" + lines);
+        folder_.Write(path, "[Added Associations]\nx-scheme-handler/http=decoy.desktop;\ntext/html=decoy.desktop;\n\n"
+                            "[Default Applications]\n" + lines);
+        WriteEntry("decoy.desktop", "decoy");
     }
 
     // A desktop entry under data/applications.
