@@ -1,14 +1,15 @@
 // The main window: the scene with the number line, the exercise and the score.
 #pragma once
 
+#include "Clouds.h"
 #include "Picture.h"
+#include "UpDown.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -16,10 +17,7 @@
 #include <array>
 #include <cstdint>
 
-class TUpDown;
-class TScenePanel;
-
-class TfrmPlusszo : public QMainWindow {
+class TfrmPlusszo : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmPlusszo(QWidget* parent = nullptr);
@@ -85,13 +83,13 @@ public:
     bool FirstCloudTick = false;
 
     // Menu
-    QMenu* MainMenu1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
     QAction* Sg1 = nullptr;
     QAction* Vsrls1 = nullptr;
     QAction* Nevjegy1 = nullptr;
 
     // The scene
-    TScenePanel* pnlFo = nullptr;
+    QFrame* pnlFo = nullptr;
     QFrame* pnlPart = nullptr;
     QFrame* pnlViz = nullptr;
     QLabel* lbl1 = nullptr;
@@ -117,7 +115,7 @@ public:
     QFrame* Panel2 = nullptr;
     QLabel* lblSzamol = nullptr;
     QLineEdit* edtEredm = nullptr;
-    TUpDown* udEredm = nullptr;
+    platform::TUpDown* udEredm = nullptr;
     QFrame* Panel3 = nullptr;
     QPushButton* spbUj = nullptr;
     QRadioButton* rbPlusszo = nullptr;
@@ -143,14 +141,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow();
+    void buildMenu();
     void buildScene();
     void buildControlStrip();
     void buildScoreStrip();
-    void showFrame(platform::TImage* frame);
+    void buildTimers();
+    void arrangeClientArea();
+    void showFrame(const platform::TImage* frame);
+    void limitTextEdited(const QString& text);
     QFrame* movableIsland() const;
     QLabel* movableLabel() const;
-    bool created_ = false;
+    game::CloudPictures cloudPictureSizes() const;
+
+    bool sceneReady_ = false;  // LayoutScene may run: Limit set, wave strip built
+    QSize sceneSize_;          // pnlFo's size the bottom anchors were applied for
 };
 
 // The program's main window, set when it is created.

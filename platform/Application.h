@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -28,11 +29,19 @@ void SetErrorPresenter(ErrorPresenter presenter);  // empty: the real message bo
 // the handler is skipped and the program goes on. Returns false when it failed.
 bool RunGuarded(const std::function<void()>& handler);
 
-// Wraps a handler for connect(): the slot runs under RunGuarded.
+// Wraps a handler for connect(): the slot runs under RunGuarded. The handler
+// takes the signal's arguments, or none.
 template <class F>
 auto Guard(F handler)
 {
-    return [handler](auto&&... args) { RunGuarded([&] { handler(args...); }); };
+    return [handler](auto&&... args) {
+        RunGuarded([&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                handler(args...);
+            else
+                handler();
+        });
+    };
 }
 
 class Application {

@@ -1,0 +1,12 @@
+// The program's fonts: "MS Sans Serif" at a pixel size, with a metric-compatible
+// fallback where that face is not installed.
+#pragma once
+
+#include <QFont>
+
+namespace platform {
+
+// A font of the given character height in pixels.
+QFont DesignFont(int pixelSize, bool bold = false);
+
+}  // namespace platform
