@@ -77,6 +77,20 @@ TEST(FormPlacement, RestoredSizeIncludesTheFrame)
     EXPECT_EQ(sandbox.Read(), "[frmPlusszo]\nBal=40\nTeto=50\nSzel=700\nMag=450\nMaximal=0\n");
 }
 
+// A size that is not stored keeps the window's own client size, with the frame
+// around it; a stored one is the outer size.
+TEST(FormPlacement, OnlyStoredSizesIncludeTheFrame)
+{
+    SettingsFileSandbox sandbox;
+    sandbox.Write("[frmPlusszo]\nSzel=700\n");
+    PlacedWindow window;
+    LoadFormPlacement(window);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().width(), 700);
+    EXPECT_EQ(window.height(), 499);
+}
+
 // A maximised window stores its normal bounds and 1; restored, it shows
 // maximised again and gets those bounds back when it is un-maximised.
 TEST(FormPlacement, MaximisedWindowKeepsItsNormalBounds)

@@ -4,9 +4,12 @@
 
 #include <QEvent>
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -18,6 +21,15 @@ constexpr int defaultTop = 100;
 constexpr Qt::WindowStates notNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 
 std::string sectionOf(const QWidget& window) { return window.objectName().toStdString(); }
+
+// A stored, readable integer: the only one that reads the same whatever the default.
+std::optional<std::int32_t> storedInteger(const std::string& section, const char* key)
+{
+    const std::int32_t value = IniReadInteger(section, key, 0);
+    if (value != IniReadInteger(section, key, 1))
+        return std::nullopt;
+    return value;
+}
 
 // The frame the window system draws around the client area: zero before the
 // window is shown or without a window manager.
@@ -31,24 +43,40 @@ QMargins frameOf(const QWidget& window)
 
 QSize frameExtraOf(const QWidget& window) { return window.frameGeometry().size() - window.geometry().size(); }
 
-// Until a window is shown its frame is unknown, so an outer size restored then
-// becomes the client size, and the window would grow by its frame at every
-// start. This watcher shrinks the window by its frame once the frame is known
-// and the window is in its normal state, unless the size was changed meanwhile.
-// While it waits, the window's normal bounds are still the restored outer ones.
+// Until a window is shown its frame is unknown, so a stored outer width or
+// height set then becomes the client's, and the window would grow by its frame
+// at every start. This watcher takes the frame off once it is known and the
+// window is in its normal state, unless the size was changed meanwhile. While it
+// waits, the window's normal bounds still hold the stored outer sizes.
 class PendingOuterSize : public QObject {
 public:
-    static constexpr const char* name = "PendingOuterSize";
-
-    explicit PendingOuterSize(QWidget& window) : QObject(&window), outerSize_(window.size())
+    PendingOuterSize(QWidget& window, bool widthStored, bool heightStored) : QObject(&window)
     {
-        setObjectName(QString::fromLatin1(name));
+        if (widthStored)
+            outerWidth_ = window.width();
+        if (heightStored)
+            outerHeight_ = window.height();
         window.installEventFilter(this);
     }
 
-    static bool IsWaiting(const QWidget& window)
+    static PendingOuterSize* Of(const QWidget& window)
     {
-        return window.findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly) != nullptr;
+        for (QObject* child : window.children())
+            if (auto* pending = dynamic_cast<PendingOuterSize*>(child))
+                return pending;
+        return nullptr;
+    }
+
+    // The outer normal bounds of a maximised or minimised window while waiting.
+    QRect NormalBounds(const QWidget& window) const
+    {
+        QRect bounds = window.normalGeometry();
+        const QSize frameExtra = frameExtraOf(window);
+        if (!outerWidth_)
+            bounds.setWidth(bounds.width() + frameExtra.width());
+        if (!outerHeight_)
+            bounds.setHeight(bounds.height() + frameExtra.height());
+        return bounds;
     }
 
 protected:
@@ -64,13 +92,18 @@ protected:
         window.removeEventFilter(this);
         setParent(nullptr);
         deleteLater();
-        if (window.size() == outerSize_)
-            window.resize(outerSize_ - frameExtra);
+        QSize size = window.size();
+        if (outerWidth_ == size.width())
+            size.rwidth() -= frameExtra.width();
+        if (outerHeight_ == size.height())
+            size.rheight() -= frameExtra.height();
+        window.resize(size);
         return false;
     }
 
 private:
-    QSize outerSize_;
+    std::optional<int> outerWidth_;
+    std::optional<int> outerHeight_;
 };
 
 }  // namespace
@@ -82,14 +115,14 @@ void LoadFormPlacement(QWidget& window)
     window.move(window.x(), IniReadInteger(section, "Teto", defaultTop));
 
     const QSize frameExtra = frameExtraOf(window);
-    const int width = IniReadInteger(section, "Szel", window.frameGeometry().width());
-    window.resize(width - frameExtra.width(), window.height());
-    const int height = IniReadInteger(section, "Mag", window.frameGeometry().height());
-    window.resize(window.width(), height - frameExtra.height());
+    const std::optional<std::int32_t> width = storedInteger(section, "Szel");
+    window.resize(width.value_or(window.frameGeometry().width()) - frameExtra.width(), window.height());
+    const std::optional<std::int32_t> height = storedInteger(section, "Mag");
+    window.resize(window.width(), height.value_or(window.frameGeometry().height()) - frameExtra.height());
 
-    delete window.findChild<QObject*>(QString::fromLatin1(PendingOuterSize::name), Qt::FindDirectChildrenOnly);
-    if (!window.isVisible() && frameExtra.isNull())
-        new PendingOuterSize(window);
+    delete PendingOuterSize::Of(window);
+    if (!window.isVisible() && frameExtra.isNull() && (width || height))
+        new PendingOuterSize(window, width.has_value(), height.has_value());
 
     if (IniReadBool(section, "Maximal", false))
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
@@ -102,14 +135,12 @@ void SaveFormPlacement(QWidget& window)
     IniWriteBool(section, "Maximal", state.testFlag(Qt::WindowMaximized));
 
     // The window system keeps the normal bounds of a maximised or minimised
-    // window, so the window need not leave its state to tell them. They are the
-    // client area's, except while the restored outer bounds still wait for the
-    // frame.
+    // window (of its client area), so the window need not leave its state to
+    // tell them.
     QRect normal = window.frameGeometry();
     if (state & notNormal) {
-        normal = window.normalGeometry();
-        if (!PendingOuterSize::IsWaiting(window))
-            normal = normal.marginsAdded(frameOf(window));
+        const PendingOuterSize* pending = PendingOuterSize::Of(window);
+        normal = pending ? pending->NormalBounds(window) : window.normalGeometry().marginsAdded(frameOf(window));
     }
     IniWriteInteger(section, "Bal", normal.left());
     IniWriteInteger(section, "Teto", normal.top());
