@@ -1,0 +1,30 @@
+#include "FormLook.h"
+
+#include <QPalette>
+
+namespace look {
+
+QColor ToQColor(std::uint32_t colorValue)
+{
+    return QColor(static_cast<int>(colorValue & 0xFF), static_cast<int>((colorValue >> 8) & 0xFF),
+                  static_cast<int>((colorValue >> 16) & 0xFF));
+}
+
+void SetBackground(QWidget* control, std::uint32_t colorValue)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, ToQColor(colorValue));
+    palette.setColor(QPalette::Base, ToQColor(colorValue));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void SetTextColor(QWidget* control, std::uint32_t colorValue)
+{
+    QPalette palette = control->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, ToQColor(colorValue));
+    control->setPalette(palette);
+}
+
+}  // namespace look
