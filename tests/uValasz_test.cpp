@@ -161,7 +161,7 @@ TEST_F(ValaszTest, functionKeysRunTheirProceduresWhileTheDialogIsActive)
 
 // Creation: the application's title as caption, the deadline cleared, no
 // answer yet, and the question above the countdown above the buttons.
-TEST(ValaszCreation, startsUntitledByLayoutAndWithoutDeadline)
+TEST(ValaszCreation, creationTakesTheApplicationTitleAndClearsTheDeadline)
 {
     platform::Application application;
     application.SetTitle(QStringLiteral("Kavrin Plusszo"));

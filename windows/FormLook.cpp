@@ -14,9 +14,15 @@ void SetBackground(QWidget* control, std::uint32_t colorValue)
 {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, ToQColor(colorValue));
-    palette.setColor(QPalette::Base, ToQColor(colorValue));
     control->setPalette(palette);
     control->setAutoFillBackground(true);
+}
+
+void SetFieldBackground(QWidget* field, std::uint32_t colorValue)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, ToQColor(colorValue));
+    field->setPalette(palette);
 }
 
 void SetTextColor(QWidget* control, std::uint32_t colorValue)

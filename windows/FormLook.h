@@ -20,8 +20,11 @@ inline constexpr std::uint32_t clWindowText = clBlack;
 // A colour value (red in the low byte) as a Qt colour.
 QColor ToQColor(std::uint32_t colorValue);
 
-// Fills the control's background with the colour.
+// Fills the control's background with the colour. Edit fields and pages
+// inside keep their own (white) background.
 void SetBackground(QWidget* control, std::uint32_t colorValue);
+// The background of an edit field.
+void SetFieldBackground(QWidget* field, std::uint32_t colorValue);
 // Draws the control's text (labels, edits, buttons) in the colour.
 void SetTextColor(QWidget* control, std::uint32_t colorValue);
 

@@ -76,7 +76,7 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
     edtHonlap->setGeometry(0, 241, 283, 17);
     edtHonlap->setFrame(false);
     edtHonlap->setFont(normal);
-    look::SetBackground(edtHonlap, look::clNavy);
+    look::SetFieldBackground(edtHonlap, look::clNavy);
     look::SetTextColor(edtHonlap, kLightBlue);
     edtHonlap->setReadOnly(true);
     edtHonlap->setCursor(Qt::PointingHandCursor);
