@@ -9,12 +9,14 @@
 #include "uValasz.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     InitProgramEnvironment(os::ExecutablePath(), os::ClockSeed());
 
     QApplication qtApplication(argc, argv);
+    qtApplication.setWindowIcon(QIcon(QStringLiteral(":/assets/plusszo.png")));
     platform::Application application;
     application.SetTitle(QStringLiteral("Kavrin Plusszo"));
 

@@ -1,14 +1,121 @@
 #include "Launch.h"
 
-// Placeholder until the program start is in.
-std::string ByteToHex(std::uint8_t) { return "00"; }
+#include "ProgramStart.h"
+#include "Registry.h"
+
+#include <memory>
+
+namespace {
+
+// The one document kind that has a program: web pages.
+constexpr char kInternetKind[] = "INTERNET";
+
+const os::MachineRegistry* substituteRegistry = nullptr;
+
+std::string UpperAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string ReadWebPageCommandValue()
+{
+    std::unique_ptr<os::MachineRegistry> systemRegistry;
+    const os::MachineRegistry* registry = substituteRegistry;
+    if (!registry) {
+        systemRegistry = os::SystemRegistry();
+        registry = systemRegistry.get();
+    }
+    return registry->ReadDefaultValue(os::kWebPageCommandKey).value_or(std::string());
+}
+
+// The program out of a registry command: a quoted path without its quotes and
+// what follows them; else the text before the first placeholder ('%').
+std::string CommandOf(const std::string& value)
+{
+    if (!value.empty() && value.front() == '"') {
+        const std::size_t closing = value.find('"', 1);
+        return value.substr(1, closing == std::string::npos ? std::string::npos : closing - 1);
+    }
+    return value.substr(0, value.find('%'));
+}
+
+std::string ResultWord(os::StartOutcome outcome)
+{
+    switch (outcome) {
+    case os::StartOutcome::Started: return "OK";
+    case os::StartOutcome::OutOfResources: return "0";
+    case os::StartOutcome::FileNotFound: return "ERROR_FILE_NOT_FOUND";
+    case os::StartOutcome::PathNotFound: return "ERROR_PATH_NOT_FOUND";
+    case os::StartOutcome::BadFormat: return "ERROR_BAD_FORMAT";
+    case os::StartOutcome::OtherError: break;
+    }
+    return "OTHER_ERROR";
+}
+
+}  // namespace
+
+std::string TrimControlCharacters(const std::string& text)
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isControl(text[begin]))
+        ++begin;
+    while (end > begin && isControl(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+void SetOpenCommandRegistry(const os::MachineRegistry* registry) { substituteRegistry = registry; }
+
+std::string ByteToHex(std::uint8_t value)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
 bool GetOpenCommand(const std::string& kind, std::string& command)
 {
-    command = "Error: " + kind + " not in Registry";
-    return false;
+    try {
+        if (UpperAscii(kind) != kInternetKind) {
+            command = "Error: " + kind + " not supported";
+            return false;
+        }
+        const std::string value = TrimControlCharacters(ReadWebPageCommandValue());
+        if (value.empty()) {
+            command = "Error: " + kind + " not in Registry";
+            return false;
+        }
+        command = TrimControlCharacters(CommandOf(value));
+        return true;
+    } catch (...) {
+        command = "Error: " + kind + " not in Registry";
+        return false;
+    }
 }
-void RunCommand(const std::string&, std::string& result) { result = "OTHER_ERROR"; }
-void OpenWithProgram(const std::string& kind, const std::string&, std::string& result)
+
+void RunCommand(const std::string& commandLine, std::string& result)
 {
-    GetOpenCommand(kind, result);
+    try {
+        result = ResultWord(os::StartCommandLine(commandLine));
+    } catch (...) {
+        result = "OTHER_ERROR_2";
+    }
+}
+
+void OpenWithProgram(const std::string& kind, const std::string& argument, std::string& result)
+{
+    std::string command;
+    if (!GetOpenCommand(kind, command)) {
+        result = command;
+        return;
+    }
+    try {
+        result = ResultWord(os::StartProgram(command, {argument}));
+    } catch (...) {
+        result = "OTHER_ERROR_2";
+    }
 }

@@ -4,8 +4,16 @@
 #include <cstdint>
 #include <string>
 
+namespace os {
+class MachineRegistry;
+}
+
 // Two upper-case hexadecimal digits, high digit first (14 gives "0E").
 std::string ByteToHex(std::uint8_t value);
+
+// Removes every leading and trailing character with a code of 0 to 32, the
+// trimming of registry commands and version texts.
+std::string TrimControlCharacters(const std::string& text);
 
 // For the kind "INTERNET" (any letter case) the web-page program's path or
 // command. False with "Error: <kind> not supported" or "Error: <kind> not in
@@ -21,3 +29,7 @@ void RunCommand(const std::string& commandLine, std::string& result);
 // handed over as two separate arguments, so neither can change what runs.
 // result: a RunCommand word, or GetOpenCommand's error text.
 void OpenWithProgram(const std::string& kind, const std::string& argument, std::string& result);
+
+// The registry GetOpenCommand reads: the system's own, or (for tests) the one
+// given here, which must outlive its use. nullptr returns to the system's.
+void SetOpenCommandRegistry(const os::MachineRegistry* registry);

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 TfrmPlusszo* frmPlusszo = nullptr;
 
@@ -264,7 +265,7 @@ void TfrmPlusszo::FormCreate()
 
     for (platform::TImage* cloud : Clouds) {
         BlendWithSky(cloud);
-        cloud->move(width() * 10, cloud->y());
+        cloud->move(frameGeometry().width() * 10, cloud->y());  // parked until the first tick
         cloud->lower();  // after the loop the first cloud is in front of the others
     }
     cobMaxChange();
@@ -421,16 +422,16 @@ bool TfrmPlusszo::eventFilter(QObject* watched, QEvent* event)
         platform::RunGuarded([this] { edtEredmKeyUp(); });
     } else if (watched == pnlHely1 || watched == pnlHely2) {
         auto* island = static_cast<QFrame*>(watched);
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            platform::RunGuarded([&] { pnlHely2MouseDown(island, mouse->button(), mouse->position().toPoint().x()); });
+            platform::RunGuarded([&] { pnlHely2MouseDown(island, mouse()->button(), mouse()->position().toPoint().x()); });
             return true;
         case QEvent::MouseMove:
-            platform::RunGuarded([&] { pnlHely2MouseMove(island, mouse->position().toPoint().x()); });
+            platform::RunGuarded([&] { pnlHely2MouseMove(island, mouse()->position().toPoint().x()); });
             return true;
         case QEvent::MouseButtonRelease:
-            platform::RunGuarded([&] { pnlHely2MouseUp(island, mouse->button()); });
+            platform::RunGuarded([&] { pnlHely2MouseUp(island, mouse()->button()); });
             return true;
         default:
             break;

@@ -23,7 +23,8 @@ CloudRect RespawnCloud(const CloudSet& clouds, int index, const PictureSize& pic
         // After 14 misses the range reaches further left with every attempt.
         const int x = attempt < 15 ? RandomBetween(-2 * w, -w) : RandomBetween(-((attempt * w) / 4), -w);
         const int bottom = sceneHeight * 2 / 3;
-        const int y = RandomBetween(-20, bottom - h);
+        // A scene lower than 5 px leaves no room below; the top then stays at -20.
+        const int y = RandomBetween(-20, std::max(-20, bottom - h));
 
         bool free = true;
         for (int other = 0; other < CloudCount && free; ++other)

@@ -32,15 +32,5 @@ struct ExerciseSetup {
 // The addition small + diff = large, or the subtraction large - diff = small.
 ExerciseSetup SetupFor(const ExercisePair& pair, bool addition);
 
-struct Score {
-    std::int32_t total = 0;
-    std::int32_t correct = 0;
-    std::int32_t wrong = 0;
-    void Record(bool right)
-    {
-        ++(right ? correct : wrong);
-        ++total;
-    }
-};
 
 }  // namespace game

@@ -1,0 +1,32 @@
+// A file's version information, in three steps as Windows reads it: how big
+// the block is, the block itself, and values out of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace os {
+
+// The ELF section in which the Linux build of this program carries its
+// version block (see cmake/VersionBlock.cmake).
+inline constexpr char kVersionSectionName[] = ".plusszo_version";
+
+// Size in bytes of the file's version block; 0 when it has none or it cannot
+// be read. Windows: GetFileVersionInfoSizeA. Elsewhere: the RT_VERSION
+// resource of a PE image, or the version section of an ELF file.
+std::uint32_t FileVersionInfoSize(const std::string& fileName);
+
+// Reads the version block into block, at most block.size() bytes.
+// Windows: GetFileVersionInfoA.
+bool ReadFileVersionInfo(const std::string& fileName, std::vector<std::uint8_t>& block);
+
+// Binary data at subBlock, e.g. "VarFileInfo\Translation". Windows: VerQueryValueA.
+bool QueryVersionBytes(const std::vector<std::uint8_t>& block, const std::string& subBlock,
+                       std::vector<std::uint8_t>& value);
+
+// A text at subBlock, e.g. "\StringFileInfo\040E04E2\ProductVersion", in
+// code page 1250 up to its NUL. Windows: VerQueryValueA.
+bool QueryVersionText(const std::vector<std::uint8_t>& block, const std::string& subBlock, std::string& value);
+
+}  // namespace os

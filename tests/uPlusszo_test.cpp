@@ -1,0 +1,346 @@
+// The main window as a child meets it: exercises, the scene, the three ways of
+// answering, the jump and the score.
+#include "MainWindowFixture.h"
+#include "GameConstants.h"
+#include "NumberLine.h"
+#include "PixelRoutines.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+int islandNumber(const QLabel* label) { return label->text().toInt(); }
+
+TEST_F(MainWindowTest, FirstStartShowsAnAdditionUpToTen)
+{
+    EXPECT_EQ(window->cobMax->currentText(), "10-ig");
+    EXPECT_EQ(window->lblVeg->text(), "10");
+    EXPECT_EQ(window->Limit, 10);
+    EXPECT_TRUE(window->AddMode);
+    EXPECT_GE(window->NumSmall, 1);
+    EXPECT_LE(window->NumSmall, 9);
+    EXPECT_GE(window->NumLarge, std::max(window->NumSmall, 5));
+    EXPECT_LE(window->NumLarge, 10);
+    EXPECT_EQ(window->lblOssz->text(), "Összes ugrás: 0");
+    EXPECT_EQ(window->lblHelyes->text(), "Helyes válasz: 0");
+    EXPECT_EQ(window->lblHelytelen->text(), "Helytelen válasz: 0");
+    EXPECT_EQ(window->spbUj->text(), "Ugorj!");
+    EXPECT_EQ(window->pnlFo->size(), QSize(705, 371));
+    EXPECT_TRUE(window->tmrHullam->isActive());
+    EXPECT_TRUE(window->tmrFelho->isActive());
+    EXPECT_FALSE(window->tmrUgras->isActive());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(MainWindowTest, ThreePlusFiveAndEightMinusFive)
+{
+    exercise(true, 3, 8);
+    EXPECT_EQ(window->lblSzamol->text(), "3+5=");
+    EXPECT_EQ(window->Expected, 8);
+    EXPECT_EQ(window->lblHely1->text(), "3");
+    EXPECT_EQ(window->lblHely2->text(), "0");
+    EXPECT_EQ(window->pnlHely1->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(window->pnlHely2->palette().color(QPalette::Window), QColor(0, 128, 0));
+    // The answer box follows the exercise text at 2 px, the up-down against it.
+    EXPECT_EQ(window->edtEredm->x(), window->lblSzamol->x() + window->lblSzamol->width() + 2);
+    EXPECT_EQ(window->udEredm->x(), window->edtEredm->x() + 73);
+
+    exercise(false, 3, 8);
+    EXPECT_EQ(window->lblSzamol->text(), "8-5=");
+    EXPECT_EQ(window->Expected, 3);
+    EXPECT_EQ(window->lblHely2->text(), "8");
+    EXPECT_EQ(window->lblHely1->text(), "0");
+    EXPECT_EQ(window->pnlHely2->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(window->pnlHely1->palette().color(QPalette::Window), QColor(0, 128, 0));
+}
+
+TEST_F(MainWindowTest, SceneIsPlacedWithTheDesignNumbers)
+{
+    exercise(true, 3, 8);
+    EXPECT_EQ(window->pnlPart->y(), 322);
+    EXPECT_EQ(window->pnlViz->y(), 336);
+    EXPECT_EQ(window->pnlViz->width(), 632);
+    EXPECT_EQ(window->imgEmber->size(), QSize(36, 62));
+    EXPECT_EQ(window->imgEmber->y(), 260);
+    EXPECT_EQ(window->WaveStrip->y(), 330);
+    EXPECT_EQ(window->imgEmber->x(), 246);
+    EXPECT_EQ(window->pnlHely1->x(), 253);
+    EXPECT_EQ(window->pnlHely2->x(), 72);
+    // Label positions follow the widths of the font actually used.
+    const int w1 = window->lbl1->width();
+    EXPECT_EQ(window->lbl1->x(), game::Round(140.2 - w1 / 2.0) - 73);
+    EXPECT_EQ(window->lblHely2->x(), game::Round(80 - window->lblHely2->width() / 2.0 - 73));
+}
+
+TEST_F(MainWindowTest, StackingOrderPutsTheFigureBehindWaterWavesAndIslands)
+{
+    const QObjectList& order = window->pnlFo->children();  // back to front
+    const auto at = [&](QObject* o) { return order.indexOf(o); };
+    for (platform::TImage* cloud : window->Clouds)
+        EXPECT_LT(at(cloud), at(window->imgEmber));
+    EXPECT_LT(at(window->imgEmber), at(window->lblValasz));
+    EXPECT_LT(at(window->lblValasz), at(window->WaveStrip));
+    EXPECT_LT(at(window->WaveStrip), at(window->pnlPart));
+    EXPECT_LT(at(window->pnlViz), at(window->pnlHely1));
+    EXPECT_LT(at(window->pnlHely1), at(window->pnlHely2));  // the movable island in front
+    exercise(false, 3, 8);
+    EXPECT_LT(at(window->pnlHely2), at(window->pnlHely1));
+}
+
+TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
+{
+    exercise(true, 3, 8);
+    struct Typed {
+        const char* text;
+        int position;
+    };
+    for (const Typed t : {Typed{"7", 7}, {"2,5", 2}, {"abc", 0}, {"-5", 0}, {"40000", 30000}}) {
+        window->edtEredm->setText(t.text);
+        window->edtEredmKeyUp();
+        EXPECT_EQ(window->udEredm->Position(), t.position) << t.text;
+        EXPECT_EQ(islandNumber(window->lblHely2), t.position) << t.text;
+    }
+    window->edtEredm->setText("25");
+    window->edtEredmKeyUp();
+    EXPECT_EQ(window->pnlHely2->x(), 1577);
+    EXPECT_EQ(window->lblHely2->x(), 705 - window->lblHely2->width() - 73);
+}
+
+TEST_F(MainWindowTest, UpDownWritesTheBoxAndTheIslandFollowsAtTheRelease)
+{
+    exercise(true, 3, 8);
+    window->udEredm->Step(+1);
+    window->udEredm->Step(+1);
+    EXPECT_EQ(window->edtEredm->text(), "2");
+    EXPECT_EQ(islandNumber(window->lblHely2), 0);
+    window->udEredmMouseUp();
+    EXPECT_EQ(islandNumber(window->lblHely2), 2);
+}
+
+TEST_F(MainWindowTest, DraggingTheGreenIslandStepsInWholeUnits)
+{
+    exercise(true, 3, 8);
+    window->pnlHely2MouseDown(window->pnlHely2, Qt::LeftButton, 8);
+    window->pnlHely2MouseMove(window->pnlHely2, 38);
+    EXPECT_EQ(window->udEredm->Position(), 0);
+    window->pnlHely2MouseMove(window->pnlHely2, 39);
+    EXPECT_EQ(window->udEredm->Position(), 1);
+    EXPECT_EQ(window->edtEredm->selectedText(), "1");
+    EXPECT_EQ(window->pnlHely2->x(), game::Round(140.2 - 8));
+    // The island moved under the mouse: the same screen point is now near it.
+    window->pnlHely2MouseMove(window->pnlHely2, 39 - 60);
+    EXPECT_EQ(window->udEredm->Position(), 1);
+    window->pnlHely2MouseMove(window->pnlHely2, 5000);
+    EXPECT_EQ(window->udEredm->Position(), 10);
+    EXPECT_EQ(window->edtEredm->text(), "10");
+    const int figureLeft = window->imgEmber->x();
+    window->pnlHely2MouseUp(window->pnlHely2, Qt::LeftButton);
+    EXPECT_FALSE(window->Dragging);
+    EXPECT_EQ(window->imgEmber->x(), figureLeft);
+}
+
+TEST_F(MainWindowTest, PressesThatStartNoDrag)
+{
+    exercise(true, 3, 8);
+    window->pnlHely2MouseDown(window->pnlHely1, Qt::LeftButton, 8);  // the black island
+    EXPECT_FALSE(window->Dragging);
+    window->pnlHely2MouseDown(window->pnlHely2, Qt::RightButton, 8);
+    EXPECT_FALSE(window->Dragging);
+    jump();
+    window->pnlHely2MouseDown(window->pnlHely2, Qt::LeftButton, 8);  // "Új számítás"
+    EXPECT_FALSE(window->Dragging);
+}
+
+TEST_F(MainWindowTest, RightAnswerLandsOnTheIslandAndIsCounted)
+{
+    exercise(true, 3, 8);
+    window->edtEredm->setText("8");
+    window->edtEredmKeyUp();
+    const int ticks = jump();
+    EXPECT_EQ(ticks, 4 + 153);
+    EXPECT_EQ(window->JumpState, 6);
+    EXPECT_EQ(window->imgEmber->x(), 547);
+    EXPECT_EQ(window->imgEmber->y(), 260);
+    EXPECT_EQ(window->spbUj->text(), "Új számítás");
+    EXPECT_EQ(window->lblValasz->text(), "A válasz helyes!");
+    EXPECT_EQ(window->lblValasz->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(window->lblValasz->y(), 322 - 150);
+    EXPECT_EQ(window->lblValasz->x(), (705 - window->lblValasz->width()) / 2);
+    EXPECT_EQ(window->tmrUgras->interval(), 400);
+    EXPECT_FALSE(window->spbUj->isEnabled());  // until the first idle tick
+
+    window->tmrUgrasTimer();  // the pause
+    window->tmrUgrasTimer();  // the first gesture
+    EXPECT_EQ(window->tmrUgras->interval(), 300);
+    for (QWidget* on : {static_cast<QWidget*>(window->spbUj), static_cast<QWidget*>(window->cobMax),
+                        static_cast<QWidget*>(window->rbKivon), static_cast<QWidget*>(window->rbPlusszo)})
+        EXPECT_TRUE(on->isEnabled());
+    EXPECT_FALSE(window->edtEredm->isEnabled());
+    EXPECT_FALSE(window->udEredm->isEnabled());
+    EXPECT_EQ(window->TotalJumps, 1);  // judged exactly once
+}
+
+TEST_F(MainWindowTest, WrongAnswerSinksAtTheCorrectPlaceAndShowsTheAnswerInRed)
+{
+    exercise(true, 3, 8);
+    const int ticks = jump();  // the answer stays 0
+    EXPECT_EQ(ticks, 4 + 163);
+    EXPECT_EQ(window->imgEmber->y(), 322);
+    EXPECT_EQ(window->imgEmber->x(), 548);
+    EXPECT_EQ(window->lblValasz->text(), "A helyes válasz: 8");
+    EXPECT_EQ(window->lblValasz->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(window->WrongCount, 1);
+}
+
+TEST_F(MainWindowTest, ScoreCountsJumpsAndResetsAtOnce)
+{
+    exercise(true, 3, 8);
+    jump();
+    window->spbUjClick();  // "Új számítás"
+    EXPECT_EQ(window->spbUj->text(), "Ugorj!");
+    EXPECT_TRUE(window->lblValasz->isHidden());
+    EXPECT_FALSE(window->tmrUgras->isActive());
+    exercise(true, 3, 8);
+    window->edtEredm->setText("8");
+    window->edtEredmKeyUp();
+    jump();
+    exercise(true, 3, 8);
+    jump();
+    EXPECT_EQ(window->lblOssz->text(), "Összes ugrás: 3");
+    EXPECT_EQ(window->lblHelyes->text(), "Helyes válasz: 1");
+    EXPECT_EQ(window->lblHelytelen->text(), "Helytelen válasz: 2");
+    window->spbNullazClick();
+    EXPECT_EQ(window->lblOssz->text(), "Összes ugrás: 0");
+    EXPECT_EQ(window->TotalJumps + window->CorrectCount + window->WrongCount, 0);
+}
+
+TEST_F(MainWindowTest, DuringTheJumpTheAnswerCannotChangeAndADragStillCounts)
+{
+    exercise(true, 3, 8);
+    window->spbUjClick();
+    for (QWidget* off : {static_cast<QWidget*>(window->spbUj), static_cast<QWidget*>(window->udEredm),
+                         static_cast<QWidget*>(window->edtEredm), static_cast<QWidget*>(window->cobMax),
+                         static_cast<QWidget*>(window->rbKivon), static_cast<QWidget*>(window->rbPlusszo)})
+        EXPECT_FALSE(off->isEnabled());
+    for (int i = 0; i < 20; ++i)
+        window->tmrUgrasTimer();
+    // Dragged to 8 in the air: the figure lands.
+    window->pnlHely2MouseDown(window->pnlHely2, Qt::LeftButton, 0);
+    window->pnlHely2MouseMove(window->pnlHely2, 8 * 61);
+    window->pnlHely2MouseUp(window->pnlHely2, Qt::LeftButton);
+    EXPECT_EQ(window->udEredm->Position(), 8);
+    while (window->TotalJumps == 0)
+        window->tmrUgrasTimer();
+    EXPECT_EQ(window->CorrectCount, 1);
+}
+
+TEST_F(MainWindowTest, ResizeDuringTheJumpPutsTheFigureBackOnItsIsland)
+{
+    exercise(true, 3, 8);
+    window->spbUjClick();
+    for (int i = 0; i < 60; ++i)
+        window->tmrUgrasTimer();
+    EXPECT_LT(window->imgEmber->y(), 200);
+    window->show();  // a shown window reports its resize at once
+    window->resize(window->width() + 300, window->height() + 50);
+    EXPECT_EQ(window->pnlFo->size(), QSize(1005, 421));
+    EXPECT_EQ(window->imgEmber->y(), window->pnlHely1->y() - 62);
+    EXPECT_EQ(window->pnlHely1->y(), 372);
+    EXPECT_EQ(window->imgEmber->x(), game::Round(game::NumberLine{932, 73, 10}.X(3) - 15));
+    EXPECT_DOUBLE_EQ(window->PosY, window->imgEmber->y());
+    while (window->TotalJumps == 0)
+        window->tmrUgrasTimer();  // the jump goes on and ends
+}
+
+TEST_F(MainWindowTest, OperationSwitchDrawsOnlyWhenItChanges)
+{
+    const std::int32_t small = window->NumSmall, large = window->NumLarge;
+    window->rbPlusszoClick();  // already an addition
+    EXPECT_EQ(window->NumSmall, small);
+    EXPECT_EQ(window->NumLarge, large);
+    exercise(true, 3, 8);
+    jump();
+    window->rbKivon->setChecked(true);
+    EXPECT_FALSE(window->AddMode);
+    EXPECT_FALSE(window->FacingRight);
+    EXPECT_EQ(window->TotalJumps, 1);  // counters untouched
+    EXPECT_EQ(window->spbUj->text(), "Ugorj!");
+}
+
+TEST_F(MainWindowTest, LimitComesFromTheListTextAndUnusableTextKeepsIt)
+{
+    window->cobMax->setCurrentIndex(10);
+    window->cobMaxChange();
+    EXPECT_EQ(window->Limit, 30000);
+    EXPECT_EQ(window->lblVeg->text(), "30000");
+    EXPECT_GE(window->NumSmall, 3000);
+    EXPECT_LE(window->NumSmall, 27000);
+    EXPECT_GE(window->NumLarge, 15000);
+
+    QLineEdit* text = window->cobMax->lineEdit();
+    for (const char* unusable : {"", "abc", "0", "-5", "40000"}) {
+        text->setText(unusable);
+        window->cobMaxChange();
+        EXPECT_EQ(window->Limit, 30000) << unusable;
+    }
+    text->clear();
+    for (const QString& typed : {QString("2"), QString("25")}) {
+        text->setText(typed);
+        emit text->textEdited(typed);
+    }
+    EXPECT_EQ(window->Limit, 25);
+    EXPECT_EQ(window->cobMax->currentIndex(), -1);  // a limit of one's own selects no entry
+    EXPECT_EQ(window->cobMax->currentText(), "25");
+}
+
+TEST_F(MainWindowTest, FacingMirrorsTheFramesAndTheFigureKeepsItsCopy)
+{
+    exercise(true, 3, 8);
+    const platform::TBitmap shown = window->imgEmber->Picture().Bitmap();
+    window->SetFacing(false);
+    for (platform::TImage* frame : window->imgFrames) {
+        for (int x = 0; x < 36; ++x)
+            EXPECT_EQ(GetPixelColor(*frame, x, 61), x >= 15 && x <= 21 ? 0u : 0xFFFFFFu) << x;
+    }
+    for (int y = 13; y <= 61; ++y)
+        EXPECT_EQ(GetPixelColor(*window->img1, 21, y), 0u) << y;
+    EXPECT_EQ(window->imgEmber->Picture().Bitmap().Image(), shown.Image());  // not touched
+    window->SetFacing(true);
+    EXPECT_EQ(window->img1->Picture().Bitmap().Image(), shown.Image());
+}
+
+TEST_F(MainWindowTest, WavesScrollAboveTheFigureAndCloudsAreBlendedIntoTheSky)
+{
+    EXPECT_EQ(window->WaveStrip->width(), QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(window->WaveStrip->height(), 7);
+    window->WaveStrip->move(59, window->WaveStrip->y());
+    window->tmrHullamTimer();
+    EXPECT_EQ(window->WaveStrip->x(), 60);
+    window->tmrHullamTimer();
+    EXPECT_EQ(window->WaveStrip->x(), 0);
+
+    for (platform::TImage* cloud : window->Clouds) {
+        EXPECT_EQ(cloud->x(), window->width() * 10);  // parked until the first tick
+        const TColor corner = GetPixelColor(*cloud, 0, 0);
+        EXPECT_GE(corner & 0xFF, 125u);
+        EXPECT_EQ(corner >> 16 & 0xFF, 255u);
+    }
+    window->tmrFelhoTimer();
+    EXPECT_FALSE(window->FirstCloudTick);
+    for (platform::TImage* cloud : window->Clouds)
+        EXPECT_LT(cloud->x(), window->pnlFo->width());
+}
+
+TEST_F(MainWindowTest, ANewExerciseStopsTheJumpAndShowsTheStandingFrame)
+{
+    exercise(true, 3, 8);
+    jump();
+    window->tmrUgrasTimer();
+    window->NewExercise();
+    EXPECT_FALSE(window->tmrUgras->isActive());
+    EXPECT_EQ(window->imgEmber->Picture().Bitmap().Image(), window->img1->Picture().Bitmap().Image());
+}
+
+}  // namespace
