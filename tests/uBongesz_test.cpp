@@ -1,9 +1,9 @@
 #include "uBongesz.h"
 
 #include "Application.h"
-#include "EmbeddedPages.h"
 #include "ProgramEnvironment.h"
 #include "WebBrowser.h"
+#include "uPlusszo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,15 +83,18 @@ struct Showing {
     QString address;
 };
 
-// Runs a page command; its modal showing is recorded and closed from inside.
-Showing runPageCommand(TfrmBongesz& window, const EmbeddedPage& page)
+// Runs a page command of a main window created as at start-up; the modal
+// showing it opens is recorded and closed from inside.
+Showing runPageCommand(TfrmBongesz& window, void (TfrmPlusszo::*command)())
 {
     Showing seen;
     QTimer::singleShot(0, &window, [&] {
         seen = {window.isVisible(), window.isModal(), window.pnlFelso->isVisible(), window.edtUrl->text()};
         window.close();
     });
-    ShowEmbeddedPage(page);
+    TfrmPlusszo main;
+    main.FormCreate();
+    (main.*command)();
     return seen;
 }
 }  // namespace
@@ -102,18 +105,18 @@ Showing runPageCommand(TfrmBongesz& window, const EmbeddedPage& page)
 TEST_F(BongeszTest, pageCommandsWriteTheEmbeddedPageAndShowIt)
 {
     struct Case {
-        const EmbeddedPage& page;
+        void (TfrmPlusszo::*command)();
         const char* resource;
         const char* file;
         bool toolbar;
     };
-    const Case cases[] = {{PurchasePage, ":/assets/vasarlas.htm", "vasarlas1.htm", true},
-                          {HelpPage, ":/assets/sugo.htm", "sugo1.htm", false}};
+    const Case cases[] = {{&TfrmPlusszo::Vsrls1Click, ":/assets/vasarlas.htm", "vasarlas1.htm", true},
+                          {&TfrmPlusszo::Sg1Click, ":/assets/sugo.htm", "sugo1.htm", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         writeFile(path(c.file), QByteArray("older page ").repeated(2000));
 
-        const Showing seen = runPageCommand(window, c.page);
+        const Showing seen = runPageCommand(window, c.command);
 
         EXPECT_EQ(readFile(path(c.file)), readFile(c.resource));
         EXPECT_TRUE(seen.visible);
@@ -133,7 +136,7 @@ TEST_F(BongeszTest, pageCommandUsesTheUserDataFolderWhenTheProgramFolderIsReadOn
     qputenv("XDG_DATA_HOME", folder.filePath("data").toLocal8Bit());
     SetProgramEnvironment(IniFileName(), folder.filePath("nincs").toStdString() + "/");
 
-    const Showing seen = runPageCommand(window, PurchasePage);
+    const Showing seen = runPageCommand(window, &TfrmPlusszo::Vsrls1Click);
 
     const QString written = path("data/plusszo/vasarlas1.htm");
     EXPECT_EQ(readFile(written), readFile(":/assets/vasarlas.htm"));
