@@ -29,10 +29,11 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The Debian package: installs under /usr; its library dependencies are read
-# from the executable by dpkg-shlibdeps, and what the program loads at run time
-# without linking it (the X11 platform plugin, the design font's stand-in) is
-# named explicitly.
+# The Debian package: installs under /usr; its library dependencies (the Qt 6
+# Core, Gui and Widgets libraries, the C and C++ run-time) are read from the
+# executable by dpkg-shlibdeps, and what the program loads at run time without
+# linking it (the X11 platform plugin, the design font's stand-in) is named
+# explicitly.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "plusszo")
 set(CPACK_PACKAGE_VENDOR "Kavrin")
@@ -50,5 +51,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kavrin")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 include(CPack)

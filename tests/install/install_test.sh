@@ -3,7 +3,8 @@
 # temporary prefix that the user cannot write, checks the installed files, runs
 # the installed program as a non-root user on a virtual display, closes its
 # window the way a window manager's close button does, and checks that the
-# settings went to the user's own configuration folder.
+# settings went to the user's own configuration folder and the help page to the
+# user's own data folder.
 #
 #   install_test.sh BUILD_DIR XPROBE
 # Needs root (to create the user and run as it); skipped otherwise.
@@ -80,8 +81,12 @@ for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || fail "the virtual display did not start"
 export DISPLAY=":$(cat "$displayfile")"
 
+# A build with sanitizers reports leaks at exit; the suppressions name what
+# the libraries below Qt keep.
+cp "$(dirname "$0")/lsan.supp" "$work/lsan.supp"
 runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$prefix/bin/plusszo" >"$work/output" 2>&1 &
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="suppressions=$work/lsan.supp" \
+  "$prefix/bin/plusszo" >"$work/output" 2>&1 &
 game=$!
 
 window=""
@@ -92,6 +97,25 @@ for _ in $(seq 300); do
 done
 [ -n "$window" ] || fail "the main window did not appear"
 sleep 1  # let it run a moment: timers, first paints
+
+# The help page: written into the user's data folder and shown in the browser
+# window, which carries the same caption; closing it returns to the game.
+xdotool mousemove --window "$window" 25 10 click 1
+page=$home/.local/share/plusszo/sugo1.htm
+for _ in $(seq 100); do [ -s "$page" ] && break; sleep 0.1; done
+[ -s "$page" ] || fail "the help page was not written to ~/.local/share/plusszo"
+browser=""
+for _ in $(seq 100); do
+  browser=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -vx "$window" | head -n 1) &&
+    [ -n "$browser" ] && break
+  sleep 0.1
+done
+[ -n "$browser" ] || fail "the browser window did not appear"
+"$xprobe" close "$browser"
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -qx "$browser" || break
+  sleep 0.1
+done
 
 "$xprobe" close "$window"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
