@@ -8,8 +8,14 @@
 // a size of the kind the game gives them, moved one pixel every 100 ms and
 // brought back to the left when they leave the window. Pictures are the game's
 // own, read from the same embedded resources.
+//
+// With the argument --with-text it also shows the game's score line, three
+// labels in the game's face: the cost of text alone (the font database, glyphs)
+// that every program showing text pays on top of the bare floor.
 #include <QApplication>
+#include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -17,6 +23,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -138,6 +145,18 @@ int main(int argc, char** argv)
     });
     cloudTimer.start(CloudInterval);
 
+    if (argc > 1 && std::strcmp(argv[1], "--with-text") == 0) {
+        QFont face(QStringLiteral("Liberation Sans"));
+        face.setPixelSize(13);
+        face.setBold(true);
+        const int left[] = {16, 184, 344};
+        const char* const text[] = {"Összes ugrás: 0", "Helyes válasz: 0", "Helytelen válasz: 0"};
+        for (int i = 0; i < 3; ++i) {
+            auto* label = new QLabel(QString::fromUtf8(text[i]), &window);
+            label->setFont(face);
+            label->move(left[i], SceneHeight + StripHeight + 11);
+        }
+    }
     window.show();
     return QApplication::exec();
 }

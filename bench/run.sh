@@ -20,9 +20,16 @@
 #                 nominal time of the ticks it took (100 ms per crouch and take-off
 #                 tick, 10 ms per flight tick)
 #
+# Each pair is followed by a first-frame run of the floor showing the game's
+# score line (plusszo_floor --with-text): what showing any text costs at start.
+#
 # Release build in BENCH_BUILD (default build-bench). Needs root only to install
-# missing packages. The figures are disturbed by other work on the machine: the
-# load average is printed before and after.
+# missing packages and for a raised priority. The figures are disturbed by other
+# work on the machine: the load average is printed before and after. On a busy
+# shared machine BENCH_PRIORITY="chrt -f 20" (or "nice -n -10") runs the X
+# server, the probe and the programs ahead of the other work, which brings the
+# latencies and the tick rate close to what a quiet machine gives; the CPU time
+# the programs use changes little either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +38,7 @@ settle=${BENCH_SETTLE:-5}
 idle=${BENCH_IDLE:-20}
 build=${BENCH_BUILD:-build-bench}
 out=${BENCH_OUT:-$build/bench-results.txt}
+read -r -a priority <<<"${BENCH_PRIORITY:-}"
 
 scripts/setup.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUSSZO_TESTS=OFF >/dev/null
@@ -53,7 +61,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A black root window (-br), so the first sky-coloured pixel is the program's.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -br 3>"$work/display" >/dev/null 2>&1 &
+"${priority[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -br 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
@@ -68,15 +76,28 @@ hz=$(getconf CLK_TCK)
 # lower, and the game's menu bar only shifts the scene by less than 30 rows.
 sky_region=(400 350 300 36 7d7dff)
 
+# start PROBE_DIR PROGRAM [ARGUMENT...]: starts the program; sets pid and first.
+start() {
+  local probe=$1
+  shift
+  read -r pid first < <(BENCH_PROBE_DIR=$probe "${priority[@]}" "$xprobe" first-frame "${sky_region[@]}" -- "$@")
+  program=$pid
+  [ "$first" != -1 ] || { echo "$1: no first frame" >&2; exit 1; }
+}
+
+# Ends the running program and waits until it is gone (its window with it).
+stop() {
+  kill "$program"
+  for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.05; done
+  program=""
+}
+
 # measure NAME PROGRAM: one run; appends "NAME first cpu xcpu rss tps jump nominal".
 measure() {
-  local name=$1 path=$2 probe
+  local name=$1 path=$2 probe pid first
   probe=$(mktemp -d -p "$work")
   rm -f "$(dirname "$path")/plusszo.ini"  # no stored placement: the design window
-  local pid first
-  read -r pid first < <(BENCH_PROBE_DIR=$probe "$xprobe" first-frame "${sky_region[@]}" -- "$path")
-  program=$pid
-  [ "$first" != -1 ] || { echo "$name: no first frame" >&2; exit 1; }
+  start "$probe" "$path"
 
   sleep "$settle"
   local rss t0 c0 x0 k0 t1 c1 x1 k1
@@ -102,20 +123,28 @@ measure() {
     read -r jump nominal < <(awk '$1 == "jump" { print ($3 - $2) / 1e6, $4 * 100 + $5 * 10; exit }' "$probe/events")
   fi
 
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  program=""
+  stop
   printf '%s %s %.2f %.2f %.1f %.1f %s %s\n' "$name" "$first" "$cpu" "$xcpu" "$rss" "$tps" "$jump" "$nominal" | tee -a "$out"
 }
 
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); priority: ${BENCH_PRIORITY:-normal}"
 : >"$out"
 echo "# name first_frame_ms cpu_% xserver_cpu_% rss_MB ticks_per_s jump_ms jump_nominal_ms" | tee -a "$out"
 measure warmup-floor "$floor" >/dev/null
 measure warmup-plusszo "$game" >/dev/null
+# first_frame_with_text: one start of the floor with the score line; appends "text-floor first".
+first_frame_with_text() {
+  local pid first
+  start "$(mktemp -d -p "$work")" "$floor" --with-text
+  sleep 1
+  stop
+  echo "text-floor $first" | tee -a "$out"
+}
+
 for _ in $(seq "$runs"); do
   measure floor "$floor"
   measure plusszo "$game"
+  first_frame_with_text
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo

@@ -23,6 +23,10 @@ function spread(v, n, format,    s, i, median) {
     return sprintf(format " / " format " / " format, s[1], median, s[n])
 }
 
+$1 == "text-floor" {
+    textFirst[++texts] = $2
+}
+
 $1 == "floor" || $1 == "plusszo" {
     k = ++count[$1]
     for (c = 2; c <= 6; c++)
@@ -49,6 +53,12 @@ END {
     print "| figure | floor | plusszo | plusszo / floor | target |"
     print "|---|---|---|---|---|"
     row("first frame (ms)", 2, "%.0f", "ratio <= 1.3")
+    if (texts > 0) {
+        n = texts < count["plusszo"] ? texts : count["plusszo"]
+        for (k = 1; k <= n; k++) textRatio[k] = value["plusszo", 2, k] / textFirst[k]
+        printf "| first frame, floor with the score line (ms) | %s | | %s | |\n", spread(textFirst, texts, "%.0f"),
+               spread(textRatio, n, "%.2f")
+    }
     row("CPU, program (% of one core)", 3, "%.2f", "ratio <= 1.3")
     row("CPU, X server (% of one core)", 4, "%.2f", "")
     row("resident memory (MB)", 5, "%.1f", "ratio <= 1.5")
