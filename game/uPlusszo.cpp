@@ -265,7 +265,7 @@ void TfrmPlusszo::FormCreate()
 
     for (platform::TImage* cloud : Clouds) {
         BlendWithSky(cloud);
-        cloud->move(width() * 10, cloud->y());
+        cloud->move(frameGeometry().width() * 10, cloud->y());  // parked until the first tick
         cloud->lower();  // after the loop the first cloud is in front of the others
     }
     cobMaxChange();

@@ -51,7 +51,8 @@ void TfrmPlusszo::tmrFelhoTimer()
     game::CloudSet clouds;
     for (std::size_t i = 0; i < Clouds.size(); ++i)
         clouds[i] = {Clouds[i]->x(), Clouds[i]->y(), Clouds[i]->width(), Clouds[i]->height()};
-    game::CloudTick(clouds, cloudPictureSizes(), {width(), pnlFo->width(), pnlFo->height()}, FirstCloudTick);
+    game::CloudTick(clouds, cloudPictureSizes(), {frameGeometry().width(), pnlFo->width(), pnlFo->height()},
+                   FirstCloudTick);
     for (std::size_t i = 0; i < Clouds.size(); ++i)
         Clouds[i]->setGeometry(clouds[i].left, clouds[i].top, clouds[i].width, clouds[i].height);
 }
