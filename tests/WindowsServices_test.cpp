@@ -3,12 +3,15 @@
 #include "Launch.h"
 #include "ProcessInfo.h"
 #include "Registry.h"
+#include "ServiceTestFolder.h"
+#include "UserFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +51,27 @@ bool RunningUnderWine()
     const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
+
+// Sets an environment variable (or removes it, for nothing) while it lives.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char* name, const std::optional<std::string>& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        Set(value);
+    }
+    ~EnvironmentGuard() { Set(old_); }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    // An empty value removes the variable.
+    void Set(const std::optional<std::string>& value) { _putenv_s(name_.c_str(), value.value_or("").c_str()); }
+
+    std::string name_;
+    std::optional<std::string> old_;
+};
 
 std::uint32_t Low32Bits(const LARGE_INTEGER& value) { return static_cast<std::uint32_t>(value.QuadPart); }
 
@@ -112,4 +136,33 @@ TEST(WindowsServices, GetOpenCommandReadsTheMachineRegistry)
             EXPECT_NE(RunAndWait("reg", {"query", key}), 0) << "the key was created";
         }
     }
+}
+
+// Settings and pages that cannot stay beside the program go to the user's
+// roaming application data.
+TEST(WindowsServices, UserFoldersAreInTheRoamingApplicationData)
+{
+    {
+        EnvironmentGuard appData("APPDATA", "D:\\Profiles\\anna\\Roaming");
+        EXPECT_EQ(os::UserConfigDir("plusszo"), "D:\\Profiles\\anna\\Roaming\\plusszo\\");
+        EXPECT_EQ(os::UserDataDir("plusszo"), "D:\\Profiles\\anna\\Roaming\\plusszo\\");
+    }
+    EnvironmentGuard noAppData("APPDATA", std::nullopt);
+    EnvironmentGuard profile("USERPROFILE", "C:\\Users\\anna");
+    EXPECT_EQ(os::UserConfigDir("plusszo"), "C:\\Users\\anna\\AppData\\Roaming\\plusszo\\");
+}
+
+// A read-only file or a folder cannot take the settings; a new file in a
+// writable folder can.
+TEST(WindowsServices, CanWriteFileHonoursTheReadOnlyAttribute)
+{
+    ServiceTestFolder folder;
+    const std::string readOnly = folder.Write("read-only.ini", "[Beall]\r\n");
+    ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(os::CanWriteFile(readOnly));
+    EXPECT_TRUE(os::CanWriteFile(folder.Write("plain.ini", "")));
+    EXPECT_TRUE(os::CanWriteFile(folder / "new.ini"));
+    EXPECT_FALSE(os::CanWriteFile(folder / ""));
+    EXPECT_FALSE(os::CanWriteFile(folder / "missing folder\\new.ini"));
+    SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
