@@ -127,11 +127,6 @@ measure() {
   printf '%s %s %.2f %.2f %.1f %.1f %s %s\n' "$name" "$first" "$cpu" "$xcpu" "$rss" "$tps" "$jump" "$nominal" | tee -a "$out"
 }
 
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); priority: ${BENCH_PRIORITY:-normal}"
-: >"$out"
-echo "# name first_frame_ms cpu_% xserver_cpu_% rss_MB ticks_per_s jump_ms jump_nominal_ms" | tee -a "$out"
-measure warmup-floor "$floor" >/dev/null
-measure warmup-plusszo "$game" >/dev/null
 # first_frame_with_text: one start of the floor with the score line; appends "text-floor first".
 first_frame_with_text() {
   local pid first
@@ -141,6 +136,11 @@ first_frame_with_text() {
   echo "text-floor $first" | tee -a "$out"
 }
 
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); priority: ${BENCH_PRIORITY:-normal}"
+: >"$out"
+echo "# name first_frame_ms cpu_% xserver_cpu_% rss_MB ticks_per_s jump_ms jump_nominal_ms" | tee -a "$out"
+measure warmup-floor "$floor" >/dev/null
+measure warmup-plusszo "$game" >/dev/null
 for _ in $(seq "$runs"); do
   measure floor "$floor"
   measure plusszo "$game"
