@@ -1,7 +1,100 @@
 #include "IniValues.h"
 
-// Placeholder until the settings file is in.
-std::int32_t IniReadInteger(const std::string&, const std::string&, std::int32_t defaultValue) { return defaultValue; }
-bool IniReadBool(const std::string&, const std::string&, bool defaultValue) { return defaultValue; }
-void IniWriteInteger(const std::string&, const std::string&, std::int32_t) {}
-void IniWriteBool(const std::string&, const std::string&, bool) {}
+#include "IniFile.h"
+#include "ProgramEnvironment.h"
+#include "UserFolders.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::int64_t maxInteger = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t minInteger = std::numeric_limits<std::int32_t>::min();
+
+int digitValue(char c, int base)
+{
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+// Digits only, at least one; nothing when a character is no digit or the
+// magnitude passes limit.
+std::optional<std::int64_t> readDigits(const std::string& text, std::size_t start, int base, std::int64_t limit)
+{
+    if (start >= text.size())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const int digit = digitValue(text[i], base);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > limit)
+            return std::nullopt;
+    }
+    return value;
+}
+
+// A stored value text (already trimmed): "0x"/"0X" or "$" hexadecimal, otherwise
+// decimal with an optional sign, within the signed 32-bit range.
+std::optional<std::int32_t> parseInteger(const std::string& text)
+{
+    std::optional<std::int64_t> value;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        value = readDigits(text, 2, 16, maxInteger);
+    else if (!text.empty() && text[0] == '$')
+        value = readDigits(text, 1, 16, maxInteger);
+    else if (!text.empty() && text[0] == '-') {
+        value = readDigits(text, 1, 10, -minInteger);
+        if (value)
+            value = -*value;
+    } else
+        value = readDigits(text, !text.empty() && text[0] == '+' ? 1 : 0, 10, maxInteger);
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+void writeValue(const std::string& section, const std::string& key, const std::string& value)
+{
+    // The folder exists beside the program; a per-user folder may not yet.
+    const std::string folder = ProgramDirFor(IniFileName());
+    if (!folder.empty())
+        os::EnsureDir(folder);
+    if (!os::IniWriteString(IniFileName(), section, key, value))
+        throw std::runtime_error("Unable to write to " + IniFileName());
+}
+
+}  // namespace
+
+std::int32_t IniReadInteger(const std::string& section, const std::string& key, std::int32_t defaultValue)
+{
+    const std::optional<std::string> text = os::IniReadString(IniFileName(), section, key);
+    if (!text)
+        return defaultValue;
+    return parseInteger(*text).value_or(defaultValue);
+}
+
+bool IniReadBool(const std::string& section, const std::string& key, bool defaultValue)
+{
+    return IniReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniWriteInteger(const std::string& section, const std::string& key, std::int32_t value)
+{
+    writeValue(section, key, std::to_string(value));
+}
+
+void IniWriteBool(const std::string& section, const std::string& key, bool value)
+{
+    writeValue(section, key, value ? "1" : "0");
+}

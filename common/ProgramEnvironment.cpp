@@ -1,6 +1,8 @@
 #include "ProgramEnvironment.h"
 
 #include "RandomRange.h"
+#include "SettingsLocation.h"
+#include "UserFolders.h"
 
 namespace {
 std::string& iniFileName()
@@ -42,7 +44,8 @@ std::string ProgramDirFor(const std::string& executablePath)
 void InitProgramEnvironment(const std::string& executablePath, std::uint32_t seed)
 {
     ProgramRandom().Seed(seed);
-    iniFileName() = IniFileNameFor(executablePath);
+    // An installed copy cannot write beside itself; its settings go to the user.
+    iniFileName() = ChooseIniFileName(executablePath, os::CanWriteFile, os::UserConfigDir("plusszo"));
     programDir() = ProgramDirFor(executablePath);
 }
 

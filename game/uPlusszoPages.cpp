@@ -1,7 +1,8 @@
 // The help and purchase commands of the main window.
 #include "uPlusszo.h"
 
-// Placeholder until the pages and the browser window are in.
-void TfrmPlusszo::Sg1Click() {}
+#include "EmbeddedPages.h"
 
-void TfrmPlusszo::Vsrls1Click() {}
+void TfrmPlusszo::Sg1Click() { ShowEmbeddedPage(HelpPage); }
+
+void TfrmPlusszo::Vsrls1Click() { ShowEmbeddedPage(PurchasePage); }

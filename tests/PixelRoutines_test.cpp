@@ -40,7 +40,7 @@ TEST(PixelRoutines, MirroringSwapsColumnsAndTwiceRestores)
     EXPECT_EQ(bitmap.Image(), original.Image());
 
     for (const auto& [w, h] : {std::pair{1, 4}, {6, 0}}) {
-        platform::TBitmap thin = w * h ? numbered(w, h) : platform::TBitmap(w, h);
+        platform::TBitmap thin = w * h != 0 ? numbered(w, h) : platform::TBitmap(w, h);
         const QImage before = thin.Image();
         MirrorBitmap(thin);
         EXPECT_EQ(thin.Image(), before);

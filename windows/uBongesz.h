@@ -1,13 +1,46 @@
-// Böngésző window (contents built by its own module).
+// The browser window: a page in the browser control, with an optional toolbar
+// of Back, Forward and the current address. The help and purchase pages are
+// shown here.
 #pragma once
 
 #include <QDialog>
+
+class QFrame;
+class QLineEdit;
+class QToolButton;
+class TWebBrowser;
 
 class TfrmBongesz : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmBongesz(QWidget* parent = nullptr);
+
+    // Shows the page at address with or without the toolbar. Modal: returns
+    // when the user has closed the window; otherwise at once.
+    void ShowPage(const QString& address, bool modal, bool showToolbar);
+
+    // Event handlers
     void FormCreate();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void wb1BeforeNavigate2(const QString& url);
+
+    QFrame* pnlFelso = nullptr;
+    TWebBrowser* wb1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QLineEdit* edtUrl = nullptr;  // shows the address; what is typed is not used
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layoutControls();
 };
+
+// A speed-button glyph: the picture with its bottom-left colour see-through.
+QPixmap GlyphWithKeyColour(const QImage& picture);
 
 extern TfrmBongesz* frmBongesz;

@@ -1,0 +1,79 @@
+#include "IniFile.h"
+
+#include "SettingsFileSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList entriesOf(const std::string& folder)
+{
+    return QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// An account without rights to other people's files, for tests run as root.
+constexpr uid_t nobody = 65534;
+
+}  // namespace
+
+// The file on the disk is read afresh by every call and created as needed, with
+// the platform's own line ends.
+TEST(IniFile, WritesAndReadsBackThroughTheDisk)
+{
+    SettingsFileSandbox sandbox;
+    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
+    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
+    sandbox.Write("[beall]\r\nhatar = 7 \r\n");
+    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), "7");
+    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "-1"));
+    EXPECT_EQ(sandbox.Read(), "[beall]\r\nhatar=-1\r\n");
+}
+
+// The new file takes the old one's place: its permissions stay, a symbolic link
+// stays a link to the updated file, and no temporary file is left over.
+TEST(IniFile, ReplacingKeepsPermissionsAndLinks)
+{
+    SettingsFileSandbox sandbox;
+    const std::string real = sandbox.Folder() + "real.ini";
+    SettingsFileSandbox::WriteFile(real, "[A]\nk=1\n");
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real.ini", sandbox.Path().c_str()), 0);
+
+    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "A", "k", "2"));
+
+    struct stat status {};
+    ASSERT_EQ(lstat(sandbox.Path().c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(SettingsFileSandbox::ReadFile(real), "[A]\nk=2\n");
+    EXPECT_EQ(entriesOf(sandbox.Folder()), QStringList({"plusszo.ini", "real.ini"}));
+}
+
+// A read-only file in a writable folder is refused and stays as it was, even
+// though a rename could replace it. Root may write anything, so the write runs
+// as an ordinary user in a child process then.
+TEST(IniFile, ReadOnlyFileIsRefusedAndKeptWhole)
+{
+    SettingsFileSandbox sandbox;
+    sandbox.Write("[Beall]\nHatar=3\n");
+    ASSERT_EQ(chmod(sandbox.Path().c_str(), 0444), 0);
+    ASSERT_EQ(chmod(sandbox.Folder().c_str(), 0777), 0);
+    const std::string path = sandbox.Path();
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(nobody) != 0)
+                std::_Exit(2);
+            std::_Exit(os::IniWriteString(path, "Beall", "Hatar", "5") ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
+    EXPECT_EQ(entriesOf(sandbox.Folder()), QStringList({"plusszo.ini"}));
+}

@@ -1,0 +1,42 @@
+// A fresh temporary folder whose "plusszo.ini" is the program's settings file
+// while the sandbox lives.
+#pragma once
+
+#include "ProgramEnvironment.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+class SettingsFileSandbox {
+public:
+    SettingsFileSandbox() : previousIniFileName_(IniFileName()), previousProgramDir_(ProgramDir())
+    {
+        SetProgramEnvironment(Path(), Folder());
+    }
+    ~SettingsFileSandbox() { SetProgramEnvironment(previousIniFileName_, previousProgramDir_); }
+    SettingsFileSandbox(const SettingsFileSandbox&) = delete;
+    SettingsFileSandbox& operator=(const SettingsFileSandbox&) = delete;
+
+    std::string Folder() const { return folder_.path().toStdString() + "/"; }
+    std::string Path() const { return Folder() + "plusszo.ini"; }
+
+    static void WriteFile(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string ReadFile(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    void Write(const std::string& bytes) const { WriteFile(Path(), bytes); }
+    std::string Read() const { return ReadFile(Path()); }
+
+private:
+    std::string previousIniFileName_;
+    std::string previousProgramDir_;
+    QTemporaryDir folder_;
+};

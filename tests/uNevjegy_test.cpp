@@ -1,0 +1,104 @@
+#include "uNevjegy.h"
+
+#include "BitBtn.h"
+#include "ProcessInfo.h"
+#include "ProgramText.h"
+#include "VersionText.h"
+#include "uModComp.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+// The About window as created at start-up, opening addresses into a list.
+class NevjegyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.FormCreate();
+        window.OpenAddress = [this](const std::string& kind, const std::string& argument, std::string& result) {
+            opened.push_back(kind + " " + argument);
+            result = "OK";
+        };
+    }
+
+    void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at)
+    {
+        QMouseEvent event(type, at, window.edtHonlap->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(window.edtHonlap, &event);
+    }
+
+    void key(int code)
+    {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+    }
+
+    TfrmNevjegy window;
+    std::vector<std::string> opened;
+};
+}  // namespace
+
+// Creation sets the caption, the version line of this executable and the
+// centred home page address; the window has a fixed size and no close box.
+TEST_F(NevjegyTest, creationShowsVersionAndCentredAddress)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Névjegy"));
+    EXPECT_EQ(window.lblVerz->text(),
+              QStringLiteral("Verzió: ") + FromProgramText(GetVersionString(os::ExecutablePath())));
+    EXPECT_EQ(window.edtHonlap->Alignment(), modcomp::taCenter);
+    EXPECT_EQ(window.edtHonlap->text().toStdString(), HomePageAddress);
+    EXPECT_EQ(window.size(), QSize(294, 358));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+}
+
+// A press and release less than 40 pixels apart across the address opens it,
+// with any mouse button and whatever the vertical movement; 40 or more does not.
+TEST_F(NevjegyTest, clickOnAddressOpensItUnlessDraggedFortyPixels)
+{
+    struct Case {
+        Qt::MouseButton button;
+        QPoint down;
+        QPoint up;
+        bool opens;
+    };
+    const Case cases[] = {
+        {Qt::LeftButton, {10, 5}, {49, 5}, true},
+        {Qt::LeftButton, {10, 5}, {50, 5}, false},
+        {Qt::RightButton, {100, 2}, {61, 2}, true},
+        {Qt::RightButton, {100, 2}, {60, 2}, false},
+        {Qt::MiddleButton, {50, 0}, {50, 16}, true},
+        {Qt::LeftButton, {50, 8}, {50, -300}, true},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        mouse(QEvent::MouseButtonPress, c.button, c.down);
+        mouse(QEvent::MouseButtonRelease, c.button, c.up);
+        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{"INTERNET " + HomePageAddress}
+                                  : std::vector<std::string>{})
+            << c.down.x() << " to " << c.up.x();
+    }
+}
+
+// Enter and "Bezár" close the window; Esc does not.
+TEST_F(NevjegyTest, enterAndBezarCloseTheWindowButEscDoesNot)
+{
+    window.show();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    key(Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+
+    window.show();
+    window.BitBtn1->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.BitBtn1->text(), QStringLiteral("Bezár"));
+}

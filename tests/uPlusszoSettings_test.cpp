@@ -1,0 +1,93 @@
+#include "uPlusszo.h"
+
+#include "Application.h"
+#include "SettingsFileSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TfrmPlusszo> createdWindow()
+{
+    auto window = std::make_unique<TfrmPlusszo>();
+    window->FormCreate();
+    return window;
+}
+
+struct StoredLimit {
+    const char* file;
+    const char* entry;
+    std::int32_t limit;
+};
+
+}  // namespace
+
+// The stored index selects its entry and sets the limit; an index the list does
+// not have, or none at all, starts with "10-ig".
+TEST(uPlusszoSettings, StoredIndexSelectsTheLimit)
+{
+    const StoredLimit cases[] = {
+        {"[Beall]\nHatar=10\n", "30000-ig", 30000}, {"[Beall]\nHatar=3\n", "100-ig", 100},
+        {"[Beall]\nHatar=-1\n", "10-ig", 10},       {"[Beall]\nHatar=11\n", "10-ig", 10},
+        {"", "10-ig", 10},
+    };
+    for (const StoredLimit& stored : cases) {
+        SettingsFileSandbox sandbox;
+        sandbox.Write(stored.file);
+        const auto window = createdWindow();
+        EXPECT_EQ(window->cobMax->currentText().toStdString(), stored.entry) << stored.file;
+        EXPECT_EQ(window->Limit, stored.limit) << stored.file;
+    }
+}
+
+// Closing without a settings file writes all of it; a limit typed by the user
+// is stored as no entry (-1).
+TEST(uPlusszoSettings, CloseStoresIndexAndPlacement)
+{
+    SettingsFileSandbox sandbox;
+    const auto window = createdWindow();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(100, 100));
+    QLineEdit* limitField = window->cobMax->lineEdit();
+    limitField->selectAll();
+    for (const char digit : {'7', '5'}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QChar(digit)));
+        QApplication::sendEvent(limitField, &press);
+    }
+    ASSERT_EQ(window->Limit, 75);
+
+    window->FormClose();
+    const QRect outer = window->frameGeometry();
+    EXPECT_EQ(sandbox.Read(), QString("[Beall]\nHatar=-1\n[frmPlusszo]\nMaximal=0\nBal=100\nTeto=100\nSzel=%1\nMag=%2\n")
+                                  .arg(outer.width())
+                                  .arg(outer.height())
+                                  .toStdString());
+}
+
+// A settings file that cannot be written is reported and keeps the window open;
+// the next close, once the file can be written, goes ahead.
+TEST(uPlusszoSettings, FailedSaveKeepsTheWindowOpen)
+{
+    SettingsFileSandbox sandbox;
+    const auto window = createdWindow();
+    window->show();
+    const QString path = QString::fromStdString(sandbox.Path());
+    ASSERT_TRUE(QDir().mkdir(path));  // a folder where the file should be
+
+    QStringList shown;
+    platform::SetErrorPresenter([&](const QString&, const QString& text) { shown << text; });
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shown, QStringList({"Unable to write to " + path + "."}));
+
+    EXPECT_TRUE(QDir().rmdir(path));
+    EXPECT_TRUE(window->close());
+    platform::SetErrorPresenter({});
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_FALSE(sandbox.Read().empty());
+}

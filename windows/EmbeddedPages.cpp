@@ -1,0 +1,38 @@
+#include "EmbeddedPages.h"
+
+#include "FileOutput.h"
+#include "ProcessInfo.h"
+#include "ProgramEnvironment.h"
+#include "Resources.h"
+#include "UserFolders.h"
+#include "uBongesz.h"
+
+#include <QFile>
+
+std::string PageFilePath(const std::string& fileName)
+{
+    const std::string besideProgram = ProgramDir() + fileName;
+    if (os::CanWriteFile(besideProgram))
+        return besideProgram;
+    std::string dataDir = os::UserDataDir("plusszo");
+    if (dataDir.empty() || !os::EnsureDir(dataDir))
+        return besideProgram;
+    if (dataDir.back() != '/' && dataDir.back() != os::PathSeparator())
+        dataDir += os::PathSeparator();
+    return dataDir + fileName;
+}
+
+void ShowEmbeddedPage(const EmbeddedPage& page)
+{
+    const auto resource = platform::FindResource(page.resourceName, "HTML");
+    if (!resource)
+        return;
+    const auto loaded = platform::LoadResource(*resource);
+    if (!loaded)
+        return;
+    const std::string path = PageFilePath(page.fileName);
+    // Whether the write worked is not asked: the window shows what the file holds.
+    SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
+    if (frmBongesz != nullptr)
+        frmBongesz->ShowPage(QFile::decodeName(QByteArray::fromStdString(path)), true, page.showToolbar);
+}

@@ -1,0 +1,23 @@
+// The pages the program carries inside itself (help and purchase): each is
+// written into a file and that file is shown in the browser window.
+#pragma once
+
+#include <string>
+
+struct EmbeddedPage {
+    const char* resourceName;  // of type "HTML"
+    const char* fileName;      // the file it is written to
+    bool showToolbar;
+};
+
+inline constexpr EmbeddedPage HelpPage{"sugo", "sugo1.htm", false};
+inline constexpr EmbeddedPage PurchasePage{"vasarlas", "vasarlas1.htm", true};
+
+// Where a page file goes: beside the program, as always; when that folder
+// cannot be written (an installed copy), the user's data folder, so the page
+// shown is never missing or out of date.
+std::string PageFilePath(const std::string& fileName);
+
+// Writes the page's bytes, exactly, over its file and shows the file modally
+// in the browser window. A page the program does not carry does nothing.
+void ShowEmbeddedPage(const EmbeddedPage& page);
