@@ -8,6 +8,8 @@ packages=(
   fonts-liberation2                           # the fallback face with the layout's metrics
   libgtest-dev libgmock-dev googletest        # tests
   xvfb xauth xdotool x11-utils imagemagick    # a virtual display, real X input, screenshots
+  python3                                     # the end-to-end tests
+  clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )
 
 missing=()

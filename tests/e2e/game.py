@@ -27,8 +27,8 @@ VERDICT_ABOVE = 150    # px from the verdict's top to the islands' top
 SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SANITIZER_ENV = {
     "ASAN_OPTIONS": "abort_on_error=0",
-    # The session bus library keeps a buffer for the process's life.
-    "LSAN_OPTIONS": "suppressions=" + os.path.join(os.path.dirname(__file__), "lsan.supp"),
+    # The session bus and font configuration libraries keep a little memory for the process's life.
+    "LSAN_OPTIONS": "print_suppressions=0:suppressions=" + os.path.join(os.path.dirname(__file__), "lsan.supp"),
 }
 
 
@@ -192,24 +192,25 @@ class Game:
 
     # -- the control strip: the exercise and the answer box ----------------------------
     def strip_pictures(self, image=None):
-        """The red text of the exercise and of the answer box, as two Glyphs: the
-        runs of inked columns split at the widest gap."""
+        """The red text of the exercise and of the answer box, as two Glyphs (the
+        box's None when it shows no red text)."""
         image = image or self.grab_scene()
         x0, x1 = self.left + 8, self.left + 320
         y0, y1 = self.scene_bottom + 3, self.scene_bottom + STRIP_HEIGHT - 3
         columns = [x for x in range(x0, x1) if any(ink(image.pixel(x, y)) > 0.5 for y in range(y0, y1))]
         runs = [run for run in _runs(columns) if run[1] > run[0]]  # a one-pixel run is the text cursor
-        if len(runs) < 2:
+        if not runs:
             return None, None
-        gaps = [runs[i + 1][0] - runs[i][1] for i in range(len(runs) - 1)]
-        split = gaps.index(max(gaps)) + 1
+        # Glyphs of one text stand at most a few pixels apart; the box begins further on.
+        split = next((i + 1 for i in range(len(runs) - 1) if runs[i + 1][0] - runs[i][1] > 5), len(runs))
 
         def picture(first, last):
             rows = [[ink(image.pixel(x, y)) for x in range(first, last + 1)] for y in range(y0, y1)]
             inked = [i for i, row in enumerate(rows) if max(row) > 0.2]
             return Glyph(first, last + 1, y0 + inked[0], rows[inked[0]:inked[-1] + 1])
 
-        return picture(runs[0][0], runs[split - 1][1]), picture(runs[split][0], runs[-1][1])
+        box = picture(runs[split][0], runs[-1][1]) if split < len(runs) else None
+        return picture(runs[0][0], runs[split - 1][1]), box
 
     def answer_box(self):
         """Screen point inside the answer box."""
@@ -244,7 +245,6 @@ class Game:
         _, box = self.strip_pictures(image)
         if box is None:
             return 0
-        y = box.y0 + len(box.rows) // 2
         columns = [x for x in range(box.x0, box.x1) if any(ink(image.pixel(x, yy)) > 0.5 for yy in range(box.y0, box.y0 + len(box.rows)))]
         return len([run for run in _runs(columns) if run[1] > run[0]])
 
@@ -268,7 +268,7 @@ class Game:
             candidates = [(small, "%d-%d=" % (start, start - small)) for small in range(low, min(start, high) + 1)]
         for answer, text in candidates:
             self.show_in_box(text)
-            if wait_until(lambda: True) and self.box_shows_exercise():
+            if self.box_shows_exercise():
                 return answer
         raise AssertionError("no exercise of %s matches the screen" % [c[1] for c in candidates])
 

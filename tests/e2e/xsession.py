@@ -4,6 +4,7 @@ screen pixels and window messages through Xlib (ctypes, standard library)."""
 import ctypes
 import ctypes.util
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -68,14 +69,14 @@ class Image:
 
     def find(self, colour, x0, y0, x1, y1):
         """Screen points of the given colour in the rectangle [x0, x1) x [y0, y1)."""
-        b, g, r = colour[2], colour[1], colour[0]
+        pattern = re.compile(b"(?=" + re.escape(bytes((colour[2], colour[1], colour[0]))) + b")")
+        x0, x1 = max(x0, self.left), min(x1, self.left + self.width)
         points = []
         for y in range(max(y0, self.top), min(y1, self.top + self.height)):
             row = self._rows[y - self.top]
-            for x in range(max(x0, self.left), min(x1, self.left + self.width)):
-                i = 4 * (x - self.left)
-                if row[i] == b and row[i + 1] == g and row[i + 2] == r:
-                    points.append((x, y))
+            begin, end = 4 * (x0 - self.left), 4 * (x1 - self.left)
+            points.extend((self.left + i // 4, y) for i in (m.start() for m in pattern.finditer(row, begin, end))
+                          if i % 4 == 0)
         return points
 
 

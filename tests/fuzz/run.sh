@@ -5,7 +5,8 @@
 #   tests/fuzz/run.sh [--build-dir DIR] [--only TARGET] [--jobs N] SECONDS
 #
 # SECONDS 0 only builds. Exits non-zero when a target finds a crash, a
-# sanitizer report or a broken invariant; the input is kept in DIR/findings/.
+# sanitizer report or a broken invariant (the input is kept in DIR/findings/),
+# and 77 when clang with libFuzzer is not installed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -25,7 +26,7 @@ seconds="${1:?usage: run.sh [--build-dir DIR] [--only TARGET] [--jobs N] SECONDS
 fuzzer_runtime="$(clang++-14 -print-resource-dir 2>/dev/null)/lib/linux/libclang_rt.fuzzer-x86_64.a"
 if [ ! -e "$fuzzer_runtime" ]; then
   echo "SKIPPED: clang-14 with libFuzzer is not installed (apt-get install clang-14 libclang-rt-14-dev)"
-  exit 0
+  exit 77
 fi
 
 cmake -S "$here/targets" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -36,6 +37,7 @@ targets=()
 for corpus in "$here"/corpus/*/; do
   target="$(basename "$corpus")"
   [ -z "$only" ] || [ "$target" = "$only" ] || continue
+  [ -x "$build/fuzz_$target" ] || { echo "$target: not built" >&2; exit 1; }
   targets+=("$target")
 done
 

@@ -76,15 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (x < 0) {
         // Negative values round to the nearest integer, halves to even.
         FUZZ_CHECK(static_cast<long double>(n) == std::nearbyint(x));
-    } else if (x < 4e18L) {
-        // Non-negative: the fraction is dropped below 0.9 and rounds up above it.
+    } else if (x < two63) {
+        // Non-negative: the fraction is dropped or rounds up to the next integer.
         const long double whole = std::trunc(x);
-        const long double fraction = x - whole;
         const auto w = static_cast<std::int64_t>(whole);
         FUZZ_CHECK(n == w || n == w + 1);
-        if (fraction < 0.89L)
+        // Where the extended format holds the fraction finely enough, it is
+        // dropped below 0.9 and rounds up above it.
+        const long double fraction = x - whole;
+        if (x < 1e15L && fraction < 0.89L)
             FUZZ_CHECK(n == w);
-        if (fraction > 0.91L)
+        if (x < 1e15L && fraction > 0.91L)
             FUZZ_CHECK(n == w + 1);
     }
     return 0;
