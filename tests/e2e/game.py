@@ -5,7 +5,7 @@ import os
 import shutil
 import tempfile
 
-from xsession import DEFAULT_TIMEOUT, XSession, wait_until
+from xsession import DEFAULT_TIMEOUT, TimeoutExpired, XSession, wait_until
 
 TITLE = "Kavrin Plusszo"
 SKY = (125, 125, 255)
@@ -19,9 +19,7 @@ RED = (255, 0, 0)
 STRIP_HEIGHT = 41      # px, each of the two strips under the scene
 SHORE_WIDTH = 73       # px
 SHORE_HEIGHT = 49      # px; the islands' tops are level with the shore's top
-WATER_HEIGHT = 35      # px
 ISLAND_WIDTH = 16      # px
-FIGURE_HEIGHT = 62     # px
 VERDICT_ABOVE = 150    # px from the verdict's top to the islands' top
 
 SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -64,7 +62,8 @@ class Game:
         self.extra_env = env or {}
         self.process = None
         self.window = None
-        self.templates = None
+        self.limit = 10  # the limit in force, which the number line's scale follows
+        self.runtime = None
 
     # -- life cycle ------------------------------------------------------------------
     @property
@@ -78,25 +77,21 @@ class Game:
     def start(self):
         if not os.path.exists(self.program):
             shutil.copy(executable(), self.program)
-        runtime = tempfile.mkdtemp(prefix="plusszo-runtime-")
-        env = dict(self.x.env, XDG_RUNTIME_DIR=runtime, **SANITIZER_ENV)
+        self.runtime = tempfile.mkdtemp(prefix="plusszo-runtime-")
+        env = dict(self.x.env, XDG_RUNTIME_DIR=self.runtime, **SANITIZER_ENV)
         env.update(self.extra_env)
         argv = [self.program]
         if self.user:
-            shutil.chown(runtime, self.user)
+            shutil.chown(self.runtime, self.user)
             argv = ["runuser", "-u", self.user, "--", "env"] + ["%s=%s" % kv for kv in env.items()] + argv
+        others = set(self.x.windows(TITLE))
         self.process = self.x.start(argv, env=env, cwd=self.folder)
-        self.window = wait_until(lambda: self.x.windows(TITLE, pid=None) and self._own_window(), what="main window")
+        self.window = wait_until(lambda: next((w for w in self.x.windows(TITLE) if w not in others), None),
+                                 what="the main window")
         self.measure()
-        # The first exercise and the clouds are in place once the number line shows.
+        # The first exercise is drawn once the islands show.
         wait_until(lambda: self.islands()[0] is not None, what="the scene")
         return self
-
-    def _own_window(self):
-        for window in self.x.windows(TITLE):
-            if self.window is None or window == self.window:
-                return window
-        return None
 
     def close(self, timeout=DEFAULT_TIMEOUT):
         """Closes the main window as a window manager would; the exit code."""
@@ -107,6 +102,8 @@ class Game:
         if self.own_session:
             self.x.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -128,7 +125,6 @@ class Game:
         self.scene_bottom = self.top + self.height - 2 * STRIP_HEIGHT
         self.scene_height = self.scene_bottom - self.scene_top
         self.island_top = self.scene_top + self.scene_height - SHORE_HEIGHT
-        self.limit = getattr(self, "limit", 10)
 
     @staticmethod
     def _bluish(pixel):
@@ -213,8 +209,8 @@ class Game:
         return picture(runs[0][0], runs[split - 1][1]), box
 
     def answer_box(self):
-        """Screen point inside the answer box."""
-        exercise, _ = self.strip_pictures()
+        """Screen point inside the answer box, which follows the exercise."""
+        exercise = wait_until(lambda: self.strip_pictures()[0], what="the exercise")
         return exercise.x1 + 30, self.scene_bottom + STRIP_HEIGHT // 2
 
     def type_answer(self, text, leave=True):
@@ -229,24 +225,14 @@ class Game:
     def show_in_box(self, text):
         """Makes the answer box show text, digits with '+', '-' or '=' between them,
         in the exercise's font: the digits first, then the signs put in, none of
-        which changes the number the box stands for, so the box keeps the text."""
-        digits = "".join(c for c in text if c.isdigit())
-        self.type_answer(digits, leave=False)
-        wait_until(lambda: self.box_glyph_count() == len(digits), what="%s in the box" % digits)
+        which changes the number the box stands for, so the box keeps the text.
+        The keys are handled in order; the box shows the text a moment later."""
+        self.type_answer("".join(c for c in text if c.isdigit()), leave=False)
         for i, c in enumerate(text):
             if not c.isdigit():
                 self.x.key("Home", *(["Right"] * i))
                 self.x.type(c)
         self.x.key("Tab")
-        wait_until(lambda: self.box_glyph_count() >= len(text) - 1, what="%s in the box" % text)
-
-    def box_glyph_count(self):
-        image = self.grab_scene()
-        _, box = self.strip_pictures(image)
-        if box is None:
-            return 0
-        columns = [x for x in range(box.x0, box.x1) if any(ink(image.pixel(x, yy)) > 0.5 for yy in range(box.y0, box.y0 + len(box.rows)))]
-        return len([run for run in _runs(columns) if run[1] > run[0]])
 
     def box_shows_exercise(self):
         exercise, box = self.strip_pictures()
@@ -268,8 +254,11 @@ class Game:
             candidates = [(small, "%d-%d=" % (start, start - small)) for small in range(low, min(start, high) + 1)]
         for answer, text in candidates:
             self.show_in_box(text)
-            if self.box_shows_exercise():
+            try:
+                wait_until(self.box_shows_exercise, timeout=2.5, what=text)
                 return answer
+            except TimeoutExpired:
+                pass
         raise AssertionError("no exercise of %s matches the screen" % [c[1] for c in candidates])
 
     # -- controls ---------------------------------------------------------------------
@@ -304,10 +293,11 @@ class Game:
 
 
 def same_picture(a, b):
+    """Whether two texts look alike pixel for pixel: the same text in the same
+    font and colours at the same place within a pixel draws the same."""
     if a is None or b is None or a.x1 - a.x0 != b.x1 - b.x0 or len(a.rows) != len(b.rows):
         return False
-    total = sum(abs(p - q) for ra, rb in zip(a.rows, b.rows) for p, q in zip(ra, rb))
-    return total / ((a.x1 - a.x0) * len(a.rows)) < 0.03
+    return all(abs(p - q) < 0.12 for ra, rb in zip(a.rows, b.rows) for p, q in zip(ra, rb))
 
 
 def _runs(sorted_values):

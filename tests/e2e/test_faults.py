@@ -108,10 +108,11 @@ class KilledWhileWriting(unittest.TestCase):
 
         rng = random.Random(7)
         completed = 0
+        killed_in_first_write = 0
         for _ in range(self.KILLS):
             with subprocess.Popen([writer, path], stdout=subprocess.PIPE, text=True) as process:
                 self.assertEqual(process.stdout.readline(), "ready\n")
-                time.sleep(rng.uniform(0, 3 * write_time))
+                time.sleep(rng.uniform(0, 2 * write_time))
                 process.send_signal(signal.SIGKILL)
                 printed = [int(line) for line in process.stdout.read().split()]
             with open(path, newline="") as file:
@@ -120,12 +121,14 @@ class KilledWhileWriting(unittest.TestCase):
             self.assertIsNotNone(match, "torn settings file after a kill: %d bytes" % len(text))
             value = int(match.group(1))
             done = printed[-1] if printed else last
+            killed_in_first_write += not printed
             # The write under way when the kill came may have been completed.
             self.assertIn(value, (done, done + 1))
             completed += value - last
             last = value
-        # Most runs were killed after some writes and in the middle of another.
-        self.assertGreater(completed, self.KILLS // 2)
+        # The kills fell both into the first write of a run and after some writes.
+        self.assertGreater(killed_in_first_write, self.KILLS // 10)
+        self.assertGreater(self.KILLS - killed_in_first_write, self.KILLS // 10)
         leftovers = [name for name in os.listdir(folder) if name != "plusszo.ini"]
         print("%d kills, %d completed writes, %.0f ms a write, %d temporary files left behind"
               % (self.KILLS, completed, 1000 * write_time, len(leftovers)))

@@ -5,7 +5,7 @@ import os
 import time
 import unittest
 
-from game import BLACK, FIGURE_HEIGHT, GREEN, ISLAND_WIDTH, SHORE, SKY, SOURCE_ROOT, WATER, Game, same_picture
+from game import SHORE, SKY, WATER, Game, same_picture
 from xsession import wait_until
 
 
@@ -134,7 +134,7 @@ class AnswerInput(GameTest):
 class Jump(GameTest):
     def test_right_answer_crouches_flies_and_lands_in_yellow(self):
         game = self.game
-        start, answer = self.exercise_with_a_jump(True)
+        start, answer = self.exercise_with_a_jump(True, least_distance=3)
         standing = bounds(self.standing_figure())
         game.type_answer(str(answer))
         wait_until(lambda: game.island_numbers()[1] == answer, what="the typed answer")
@@ -159,7 +159,8 @@ class Jump(GameTest):
     def test_wrong_answer_sinks_at_the_right_place_in_red(self):
         game = self.game
         start, answer = self.exercise_with_a_jump(True, least_distance=1)
-        wrong = answer - 1 if answer > start + 1 else answer + 1
+        # The start number: the green island stands in front of the black one.
+        wrong = start
         game.type_answer(str(wrong))
         wait_until(lambda: game.island_numbers()[1] == wrong, what="the typed answer")
         verdict, _, _ = self.jump_and_watch()

@@ -7,7 +7,6 @@ import os
 import re
 import signal
 import subprocess
-import tempfile
 import time
 
 DEFAULT_TIMEOUT = 20.0  # s, for every wait; a sanitizer build starts slowly
@@ -179,13 +178,9 @@ class XSession:
             raise RuntimeError("xdotool %s failed: %s" % (" ".join(map(str, args)), result.stderr.strip()))
         return result.stdout
 
-    def windows(self, name=None, pid=None):
-        """Ids of the visible windows whose title matches name (a regular expression) or of a process."""
-        args = ["search", "--onlyvisible"]
-        if pid is not None:
-            args += ["--pid", pid]
-        args += ["--name", "^%s$" % name] if name is not None else (["--name", ""] if pid is None else [])
-        return [int(w) for w in self.xdotool(*args, check=False).split()]
+    def windows(self, name):
+        """Ids of the visible windows whose title is name."""
+        return [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", "^%s$" % name, check=False).split()]
 
     def geometry(self, window):
         """(x, y, width, height) of a window on the screen."""

@@ -2,7 +2,9 @@
 # Builds the fuzz targets with clang and libFuzzer and runs each for the given
 # number of seconds on a copy of its checked-in corpus, two at a time.
 #
-#   tests/fuzz/run.sh [--build-dir DIR] [--only TARGET] [--jobs N] SECONDS
+#   tests/fuzz/run.sh [--build-dir DIR] [--only TARGET] [--jobs N] [--no-build] SECONDS
+#
+# --no-build runs what an earlier call built (several runs may share a build).
 #
 # SECONDS 0 only builds. Exits non-zero when a target finds a crash, a
 # sanitizer report or a broken invariant (the input is kept in DIR/findings/),
@@ -13,15 +15,17 @@ root="$(cd "$here/../.." && pwd)"
 build="$root/build-fuzz"
 only=""
 jobs=2
+build_first=1
 while [ $# -gt 1 ]; do
   case "$1" in
+    --no-build) build_first=0; shift ;;
     --build-dir) build="$2"; shift 2 ;;
     --only) only="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     *) break ;;
   esac
 done
-seconds="${1:?usage: run.sh [--build-dir DIR] [--only TARGET] [--jobs N] SECONDS}"
+seconds="${1:?usage: run.sh [--build-dir DIR] [--only TARGET] [--jobs N] [--no-build] SECONDS}"
 
 fuzzer_runtime="$(clang++-14 -print-resource-dir 2>/dev/null)/lib/linux/libclang_rt.fuzzer-x86_64.a"
 if [ ! -e "$fuzzer_runtime" ]; then
@@ -29,8 +33,10 @@ if [ ! -e "$fuzzer_runtime" ]; then
   exit 77
 fi
 
-cmake -S "$here/targets" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build" -j "$jobs" ${only:+fuzz_$only} >/dev/null
+if [ "$build_first" -eq 1 ]; then
+  cmake -S "$here/targets" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  ninja -C "$build" -j "$jobs" ${only:+fuzz_$only} >/dev/null
+fi
 [ "$seconds" -gt 0 ] || exit 0
 
 targets=()
