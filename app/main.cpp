@@ -15,6 +15,8 @@ int main(int argc, char** argv)
 {
     InitProgramEnvironment(os::ExecutablePath(), os::ClockSeed());
 
+    // The windows are laid out in pixels and do not scale with the screen's density.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication qtApplication(argc, argv);
     qtApplication.setWindowIcon(QIcon(QStringLiteral(":/assets/plusszo.png")));
     platform::Application application;

@@ -11,9 +11,20 @@
 
 namespace {
 
+// A plain coloured area of the scene: the widget fills its background itself.
+// The frame's own painting, a painter set up for a frame these panels do not
+// have, is left out: the wave strip has some of them repainted at every step.
+class ScenePanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QFrame* scenePanel(QWidget* parent, const QColor& colour, QRect geometry)
 {
-    auto* frame = new QFrame(parent);
+    auto* frame = new ScenePanel(parent);
     QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, colour);
     frame->setPalette(palette);

@@ -8,6 +8,10 @@ packages=(
   fonts-liberation2                           # the fallback face with the layout's metrics
   libgtest-dev libgmock-dev googletest        # tests
   xvfb xauth xdotool x11-utils imagemagick    # a virtual display, real X input, screenshots
+  g++-mingw-w64-x86-64 mingw-w64-tools        # the Windows build of the parts without Qt
+  wine wine64                                 # ... and its tests
+  libx11-dev                                  # the X probe of the benchmark and the install test
+  appstream desktop-file-utils                # validating the installed desktop files
   python3                                     # the end-to-end tests
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )

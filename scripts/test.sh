@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Plusszo with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer and runs every test; then builds the parts
+# without Qt for Windows (mingw-w64) and runs their tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+
+started=$SECONDS
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_SANITIZE=ON >/dev/null
 ninja -C build-test
-cd build-test
-ctest --output-on-failure -j2
+(cd build-test && ctest --output-on-failure -j2)
+echo "Linux build and tests: $((SECONDS - started)) s"
+
+# The Windows tests run in a Wine prefix of their own, made on first use.
+started=$SECONDS
+prefix="$PWD/build-test/wine-prefix"
+trap 'WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true' EXIT
+cmake -S . -B build-test/windows -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_QT=OFF \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPLUSSZO_WINE_PREFIX="$prefix" >/dev/null
+ninja -C build-test/windows
+built=$SECONDS
+scripts/wine-run.sh "$prefix" cmd /c exit
+echo "Wine ready: $((SECONDS - built)) s"
+(cd build-test/windows && ctest --output-on-failure -j2)
+echo "Windows build and tests under Wine: $((SECONDS - started)) s"

@@ -1,13 +1,13 @@
 #include "CommandLine.h"
 #include "DesktopRegistry.h"
 #include "Launch.h"
+#include "ProcessInfo.h"
 #include "ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +53,16 @@ private:
     std::vector<std::string> desktops_;
 };
 
+// A registry whose every key has the same default value, or none.
+class FixedRegistry final : public os::MachineRegistry {
+public:
+    explicit FixedRegistry(std::optional<std::string> value) : value_(std::move(value)) {}
+    std::optional<std::string> ReadDefaultValue(const std::string&) const override { return value_; }
+
+private:
+    std::optional<std::string> value_;
+};
+
 // Points GetOpenCommand at a registry for the life of the guard.
 class RegistryGuard {
 public:
@@ -60,16 +70,58 @@ public:
     ~RegistryGuard() { SetOpenCommandRegistry(nullptr); }
 };
 
-// Waits until the file exists (written whole by a started program), at most ten seconds.
-std::optional<std::string> WaitForFile(const std::string& path)
+// A program at name inside folder that writes the arguments it gets to
+// "<its path>.log": their count, then each one, each followed by '|'. The log
+// appears whole or not at all. Returns the program's path.
+std::string InstallRecorder(const ServiceTestFolder& folder, const std::string& name)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(path)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ReadWholeFile(path);
+#ifdef _WIN32
+    // The recorder program built beside the tests.
+    const std::string program = folder / (name + ".exe");
+    std::filesystem::create_directories(std::filesystem::path(program).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(os::ExecutablePath()).parent_path() / "plusszo_argument_recorder.exe",
+                               program);
+#else
+    const std::string log = folder / (name + ".log");
+    const std::string program =
+        folder.Write(name, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + log + ".part'\nmv '" + log + ".part' '" + log + "'\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+#endif
+    return program;
+}
+
+// Command lines and the result words RunCommand gives for them; program is
+// an installed recorder, whose start is expected to log "one" and "two three".
+std::vector<std::pair<std::string, std::string>> RunCommandCases(const ServiceTestFolder& folder,
+                                                                 const std::string& program)
+{
+    const std::string recorderStart = "\"" + program + "\" one \"two three\"";
+#ifdef _WIN32
+    const std::string text = folder.Write("notes.exe", "not a program\r\n");
+    return {
+        {"cmd /c exit 3", "OK"},  // the start counts, not the program's own exit code
+        {recorderStart, "OK"},
+        {"plusszo-no-such-program", "ERROR_FILE_NOT_FOUND"},
+        {folder / "missing.exe", "ERROR_FILE_NOT_FOUND"},
+        // The program search reports a missing folder as a missing program.
+        {"\"" + folder / "missing folder\\program.exe" + "\"", "ERROR_FILE_NOT_FOUND"},
+        {"\"" + text + "\"", "ERROR_BAD_FORMAT"},
+    };
+#else
+    const std::string text = folder.Write("notes.txt", "not a program\n");
+    const std::string script = folder.Write("no interpreter", "echo no first line\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return {
+        {"/bin/true", "OK"},
+        {"true --ignored", "OK"},
+        {recorderStart, "OK"},
+        {"plusszo-no-such-program", "ERROR_FILE_NOT_FOUND"},
+        {folder / "missing", "ERROR_FILE_NOT_FOUND"},
+        {folder / "missing-folder/program", "ERROR_PATH_NOT_FOUND"},
+        {text, "ERROR_BAD_FORMAT"},
+        {"\"" + script + "\"", "ERROR_BAD_FORMAT"},
+    };
+#endif
 }
 
 }  // namespace
@@ -173,27 +225,13 @@ TEST(Launch, WindowsCommandLineQuotesProgramAndArguments)
 TEST(Launch, RunCommandReportsHowTheStartEnded)
 {
     ServiceTestFolder folder;
-    const std::string text = folder.Write("notes.txt", "not a program\n");
-    const std::string script = folder.Write("no interpreter", "echo no first line\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    const std::string program = folder.Write("with blank/ok", "#!/bin/sh\nexit 0\n");
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-
-    const std::pair<std::string, std::string> cases[] = {
-        {"/bin/true", "OK"},
-        {"true --ignored", "OK"},
-        {"\"" + program + "\" arg", "OK"},
-        {"plusszo-no-such-program", "ERROR_FILE_NOT_FOUND"},
-        {folder / "missing", "ERROR_FILE_NOT_FOUND"},
-        {folder / "missing-folder/program", "ERROR_PATH_NOT_FOUND"},
-        {text, "ERROR_BAD_FORMAT"},
-        {"\"" + script + "\"", "ERROR_BAD_FORMAT"},
-    };
-    for (const auto& [commandLine, word] : cases) {
+    const std::string program = InstallRecorder(folder, "with blank/recorder");
+    for (const auto& [commandLine, word] : RunCommandCases(folder, program)) {
         std::string result;
         RunCommand(commandLine, result);
         EXPECT_EQ(result, word) << commandLine;
     }
+    EXPECT_EQ(WaitForFile(program + ".log"), "2|one|two three|");
 }
 
 // The browser gets the argument as one untouched argument: no shell reads it
@@ -201,26 +239,22 @@ TEST(Launch, RunCommandReportsHowTheStartEnded)
 // is started.
 TEST(Launch, OpenWithProgramHandsTheArgumentOverUntouched)
 {
-    XdgTree tree;
-    const std::string log = tree.Folder() / "arguments.log";
-    const std::string recorder = tree.Folder().Write(
-        "my browser/record", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + log + ".part'\nmv '" + log + ".part' '" + log + "'\n");
-    std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
-    tree.WriteBrowser("\"" + recorder + "\" %u");
-    const os::DesktopRegistry registry(tree.Folders());
+    ServiceTestFolder folder;
+    const std::string recorder = InstallRecorder(folder, "my browser/browser");
+    InstallRecorder(folder, "my");  // what the path would start if its blank split it
+    const FixedRegistry registry("\"" + recorder + "\" -nohome \"%1\"");
     RegistryGuard guard(registry);
 
     std::string result;
     OpenWithProgram("pdf", "never", result);
     EXPECT_EQ(result, "Error: pdf not supported");
 
-    const std::string address = "http://example.com/a b?x=1&y=$(touch pwned)`id`;'q'\"|*";
+    const std::string address = "http://example.com/a b?x=1&y=$(touch pwned)`id`;'q'\"|*%PATH%^&\\";
     OpenWithProgram("Internet", address, result);
     EXPECT_EQ(result, "OK");
-    EXPECT_EQ(WaitForFile(log), "1|" + address + "|");
+    EXPECT_EQ(WaitForFile(recorder + ".log"), "1|" + address + "|");
 
-    XdgTree empty;
-    const os::DesktopRegistry noBrowser(empty.Folders());
+    const FixedRegistry noBrowser(std::nullopt);
     RegistryGuard noBrowserGuard(noBrowser);
     OpenWithProgram("internet", "never", result);
     EXPECT_EQ(result, "Error: internet not in Registry");

@@ -1,19 +1,27 @@
 // A scratch folder for tests that work with real files, removed afterwards.
 #pragma once
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <optional>
 #include <string>
+#include <thread>
 
 class ServiceTestFolder {
 public:
+    // A new folder of a random name in the system's temporary folder.
     ServiceTestFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plusszo-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto candidate = std::filesystem::temp_directory_path() / ("plusszo-test-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error))
+                path_ = candidate;
+        }
     }
     ~ServiceTestFolder()
     {
@@ -43,4 +51,16 @@ inline std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Waits until the file exists (written whole by a started program), at most ten seconds.
+inline std::optional<std::string> WaitForFile(const std::string& path)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ReadWholeFile(path);
 }

@@ -1,3 +1,4 @@
+#include "ProcessInfo.h"
 #include "ServiceTestFolder.h"
 #include "VersionText.h"
 
@@ -116,8 +117,15 @@ Bytes PeImageWith(const Bytes& versionBlock)
 
 }  // namespace
 
-// The program's own executable carries its product version.
-TEST(VersionText, ReadsTheProgramsOwnVersion) { EXPECT_EQ(GetVersionString(PLUSSZO_EXECUTABLE), "1.1.0"); }
+// The test program carries the program's version block, made by the same
+// build step from the project's version; so does the program itself.
+TEST(VersionText, ReadsTheProgramsOwnVersion)
+{
+    EXPECT_EQ(GetVersionString(os::ExecutablePath()), "1.1.0");
+#ifdef PLUSSZO_EXECUTABLE
+    EXPECT_EQ(GetVersionString(PLUSSZO_EXECUTABLE), "1.1.0");
+#endif
+}
 
 // A Windows image is read on any platform: the first translation chooses the
 // string table (language, then code page), and the text is trimmed.
@@ -156,15 +164,18 @@ TEST(VersionText, TruncatedWindowsImageGivesEmptyText)
     }
 }
 
-// The program's executable cut short loses its section table: empty text.
+#ifndef _WIN32
+// An ELF executable cut short loses its section table, which comes last:
+// empty text.
 TEST(VersionText, TruncatedExecutableGivesEmptyText)
 {
     ServiceTestFolder folder;
     const std::string copy = folder / "plusszo";
-    std::filesystem::copy_file(PLUSSZO_EXECUTABLE, copy);
+    std::filesystem::copy_file(os::ExecutablePath(), copy);
     const auto size = std::filesystem::file_size(copy);
     for (const auto cut : {size - 1, size / 2, std::uintmax_t{64}, std::uintmax_t{0}}) {
         std::filesystem::resize_file(copy, cut);
         EXPECT_EQ(GetVersionString(copy), "") << "cut at " << cut;
     }
 }
+#endif

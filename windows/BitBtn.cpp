@@ -8,19 +8,19 @@ TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent), kind_(kind)
     switch (kind) {
     case Kind::OK:
         setText(QStringLiteral("OK"));
-        setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        glyph_ = QStyle::SP_DialogOkButton;
         ModalResult = mrOk;
         setDefault(true);
         break;
     case Kind::Cancel:
         setText(QStringLiteral("Cancel"));
-        setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        glyph_ = QStyle::SP_DialogCancelButton;
         ModalResult = mrCancel;
         Cancel = true;
         break;
     case Kind::No:
         setText(QStringLiteral("No"));
-        setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+        glyph_ = QStyle::SP_DialogNoButton;
         ModalResult = mrNo;
         break;
     case Kind::Custom:
@@ -33,6 +33,15 @@ TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent), kind_(kind)
         if (auto* dialog = qobject_cast<QDialog*>(window()))
             dialog->done(ModalResult);
     });
+}
+
+void TBitBtn::showEvent(QShowEvent* event)
+{
+    if (glyph_) {
+        setIcon(style()->standardIcon(*glyph_));
+        glyph_.reset();
+    }
+    QPushButton::showEvent(event);
 }
 
 bool PressCancelButton(QWidget* form)

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QPushButton>
+#include <QStyle>
+
+#include <optional>
 
 // Modal results: how a dialog's showing ended.
 inline constexpr int mrNone = 0;
@@ -27,8 +30,15 @@ public:
     int ModalResult = mrNone;
     bool Cancel = false;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Kind kind_;
+    // The kind's glyph, taken from the style when the button is first shown:
+    // the style looks it up through the desktop's icon theme, the dearest step
+    // of creating a dialog that may never be shown.
+    std::optional<QStyle::StandardPixmap> glyph_;
 };
 
 // Esc in a form: presses the form's cancel button when it is showing and

@@ -42,12 +42,19 @@ void MirrorBitmap(platform::TBitmap& bitmap)
 
 void LightenBitmap(platform::TBitmap& bitmap, TColor colour)
 {
-    for (int x = 0; x < bitmap.Width(); ++x)
-        for (int y = 0; y < bitmap.Height(); ++y) {
-            const TColor pixel = GetBitmapPixel(bitmap, x, y);
-            TColor result = 0;
-            for (int shift = 0; shift <= 16; shift += 8)
-                result |= std::max(pixel >> shift & 0xFFu, colour >> shift & 0xFFu) << shift;
-            SetBitmapPixel(bitmap, x, y, result);
+    // Row by row over the bytes (blue, green, red per pixel): the cloud pictures
+    // are blended at start-up, where a pixel-by-pixel walk showed in the time to
+    // the first frame.
+    const auto blue = static_cast<std::uint8_t>(colour >> 16);
+    const auto green = static_cast<std::uint8_t>(colour >> 8);
+    const auto red = static_cast<std::uint8_t>(colour);
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(bitmap.Width());
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::uint8_t* row = bitmap.ScanLine(y);
+        for (std::size_t at = 0; at < rowBytes; at += 3) {
+            row[at] = std::max(row[at], blue);
+            row[at + 1] = std::max(row[at + 1], green);
+            row[at + 2] = std::max(row[at + 2], red);
         }
+    }
 }

@@ -1,0 +1,168 @@
+// A Qt plugin that the benchmark loads into the program it measures, through
+// Qt's own plugin mechanism (QT_PLUGIN_PATH and QT_QPA_GENERIC_PLUGINS), so the
+// programs themselves carry no measuring code. It watches the events of the
+// program's main thread and writes, into the folder BENCH_PROBE_DIR:
+//
+//   ticks    "<count> <ns>": how many times the main window's 10 ms timer has
+//            fired, and the monotonic clock at the last one; rewritten in place
+//            at every tick, so it can be read at any moment;
+//   events   one line per fact, appended:
+//            "button <x> <y>"  the centre of the "Ugorj!" button in the main
+//                              window's coordinates, when the window is first shown;
+//            "jump <launch ns> <verdict ns> <slow ticks> <fast ticks> <verdict>"
+//                              a jump from the release of the mouse button on
+//                              "Ugorj!" until the verdict label is shown, with the
+//                              jump timer's ticks at 100 ms and at 10 ms.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGenericPlugin>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+const QString JumpCaption = QStringLiteral("Ugorj!");
+constexpr int FastInterval = 10;   // ms: the wave timer, and the jump timer in flight
+constexpr int SlowInterval = 100;  // ms: the jump timer while crouching
+
+long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+class Probe : public QObject {
+public:
+    explicit Probe(const QString& folder)
+    {
+        const QByteArray base = folder.toLocal8Bit();
+        ticksFile_ = ::open((base + "/ticks").constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        eventsFile_ = std::fopen((base + "/events").constData(), "ae");
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    ~Probe() override
+    {
+        if (ticksFile_ >= 0)
+            ::close(ticksFile_);
+        if (eventsFile_ != nullptr)
+            std::fclose(eventsFile_);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Timer:
+            if (auto* timer = qobject_cast<QTimer*>(watched))
+                timerFired(timer);
+            break;
+        case QEvent::Show:
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                shown(widget);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (auto* button = qobject_cast<QAbstractButton*>(watched); button != nullptr && button->text() == JumpCaption)
+                launched();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void shown(QWidget* widget)
+    {
+        if (window_ == nullptr && widget->isWindow()) {
+            // The first window shown is the main window: its running 10 ms timer
+            // is the wave timer, and a timer that starts later is the jump timer.
+            window_ = widget;
+            for (QTimer* timer : window_->findChildren<QTimer*>()) {
+                if (!timer->isActive())
+                    continue;
+                running_.insert(timer);
+                if (wave_ == nullptr && timer->interval() == FastInterval)
+                    wave_ = timer;
+            }
+            for (QPushButton* button : window_->findChildren<QPushButton*>())
+                if (button->text() == JumpCaption) {
+                    const QPoint centre = button->mapTo(window_, button->rect().center());
+                    write("button %d %d\n", centre.x(), centre.y());
+                }
+        } else if (jumping_ && qobject_cast<QLabel*>(widget) != nullptr) {
+            jumping_ = false;
+            const QByteArray verdict = static_cast<QLabel*>(widget)->text().toUtf8();
+            write("jump %lld %lld %d %d %s\n", launchNs_, monotonicNs(), slowTicks_, fastTicks_, verdict.constData());
+        }
+    }
+
+    void launched()
+    {
+        jumping_ = true;
+        launchNs_ = monotonicNs();
+        slowTicks_ = fastTicks_ = 0;
+    }
+
+    void timerFired(QTimer* timer)
+    {
+        if (timer == wave_) {
+            char line[64];
+            const int length = std::snprintf(line, sizeof line, "%20lld %20lld\n", ++ticks_, monotonicNs());
+            if (ticksFile_ >= 0 && ::pwrite(ticksFile_, line, static_cast<size_t>(length), 0) < 0)
+                ticksFile_ = -1;
+        } else if (jumping_ && !running_.contains(timer) && timer->parent() == window_) {
+            // Counted before the tick is handled: the interval is the one it fired at.
+            if (timer->interval() == SlowInterval)
+                ++slowTicks_;
+            else if (timer->interval() == FastInterval)
+                ++fastTicks_;
+        }
+    }
+
+    template <class... Values>
+    void write(const char* format, Values... values)
+    {
+        if (eventsFile_ == nullptr)
+            return;
+        std::fprintf(eventsFile_, format, values...);
+        std::fflush(eventsFile_);
+    }
+
+    int ticksFile_ = -1;
+    std::FILE* eventsFile_ = nullptr;
+    QWidget* window_ = nullptr;
+    QTimer* wave_ = nullptr;
+    QSet<QTimer*> running_;
+    long long ticks_ = 0;
+    bool jumping_ = false;
+    long long launchNs_ = 0;
+    int slowTicks_ = 0;
+    int fastTicks_ = 0;
+};
+
+}  // namespace
+
+class BenchProbePlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "benchprobe.json")
+public:
+    QObject* create(const QString&, const QString&) override
+    {
+        const QString folder = qEnvironmentVariable("BENCH_PROBE_DIR");
+        return folder.isEmpty() ? nullptr : new Probe(folder);
+    }
+};
+
+#include "BenchProbe.moc"

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Measures the game side by side with the floor (bench/floor.cpp, the bare Qt
+# program that shows the same moving scenery) on one virtual X display: a
+# warm-up run of each, then BENCH_RUNS runs of each, alternating, and prints
+# min, median and max of every figure and of the ratio game / floor, pair by pair.
+#
+# Per run:
+#   first frame   from the program's start to the first pixel of sky on the
+#                 screen (plusszo_xprobe polls the screen every 2 ms)
+#   cpu, x cpu    share of one core used by the program and by the X server over
+#                 BENCH_IDLE seconds of idle animation after BENCH_SETTLE seconds
+#                 (utime + stime of /proc/<pid>/stat, all threads)
+#   rss           VmRSS after settling
+#   ticks/s       of the 10 ms wave timer over the same window (counted by the
+#                 benchprobe plugin, which both programs load through Qt's plugin
+#                 mechanism; see bench/probe/BenchProbe.cpp)
+#   jump          game only, after the idle window: "Ugorj!" clicked with xdotool
+#                 (the answer is 0, so the figure falls into the water), wall time
+#                 from the click until the verdict label is shown, against the
+#                 nominal time of the ticks it took (100 ms per crouch and take-off
+#                 tick, 10 ms per flight tick)
+#
+# Each pair is followed by a first-frame run of the floor showing the game's
+# score line (plusszo_floor --with-text): what showing any text costs at start.
+#
+# Release build in BENCH_BUILD (default build-bench). Needs root only to install
+# missing packages and for a raised priority. The figures are disturbed by other
+# work on the machine: the load average is printed before and after. On a busy
+# shared machine BENCH_PRIORITY="chrt -f 20" (or "nice -n -10") runs the X
+# server, the probe and the programs ahead of the other work, which brings the
+# latencies and the tick rate close to what a quiet machine gives; the CPU time
+# the programs use changes little either way.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${BENCH_RUNS:-5}
+settle=${BENCH_SETTLE:-5}
+idle=${BENCH_IDLE:-20}
+build=${BENCH_BUILD:-build-bench}
+out=${BENCH_OUT:-$build/bench-results.txt}
+read -r -a priority <<<"${BENCH_PRIORITY:-}"
+
+scripts/setup.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUSSZO_TESTS=OFF >/dev/null
+ninja -C "$build" plusszo plusszo_floor plusszo_xprobe benchprobe >/dev/null
+
+game=$PWD/$build/app/plusszo
+floor=$PWD/$build/bench/plusszo_floor
+xprobe=$PWD/$build/bench/plusszo_xprobe
+export QT_PLUGIN_PATH=$PWD/$build/bench/plugins
+export QT_QPA_GENERIC_PLUGINS=benchprobe
+
+work=$(mktemp -d)
+xvfb=""
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A black root window (-br), so the first sky-coloured pixel is the program's.
+"${priority[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -br 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+# Clock ticks of CPU time (user + system, all threads) of a process.
+cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+nowns() { date +%s%N; }
+hz=$(getconf CLK_TCK)
+
+# Both windows stand at (100, 100). Screen rows 350..385 over x 400..699 hold
+# pure sky in both: clouds end two thirds down the scene, the figure starts
+# lower, and the game's menu bar only shifts the scene by less than 30 rows.
+sky_region=(400 350 300 36 7d7dff)
+
+# start PROBE_DIR PROGRAM [ARGUMENT...]: starts the program; sets pid and first.
+start() {
+  local probe=$1
+  shift
+  read -r pid first < <(BENCH_PROBE_DIR=$probe "${priority[@]}" "$xprobe" first-frame "${sky_region[@]}" -- "$@")
+  program=$pid
+  [ "$first" != -1 ] || { echo "$1: no first frame" >&2; exit 1; }
+}
+
+# Ends the running program and waits until it is gone (its window with it).
+stop() {
+  kill "$program"
+  for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.05; done
+  program=""
+}
+
+# measure NAME PROGRAM: one run; appends "NAME first cpu xcpu rss tps jump nominal".
+measure() {
+  local name=$1 path=$2 probe pid first
+  probe=$(mktemp -d -p "$work")
+  rm -f "$(dirname "$path")/plusszo.ini"  # no stored placement: the design window
+  start "$probe" "$path"
+
+  sleep "$settle"
+  local rss t0 c0 x0 k0 t1 c1 x1 k1
+  rss=$(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$pid/status")
+  t0=$(nowns); c0=$(cputicks "$pid"); x0=$(cputicks "$xvfb"); read -r k0 _ <"$probe/ticks"
+  sleep "$idle"
+  t1=$(nowns); c1=$(cputicks "$pid"); x1=$(cputicks "$xvfb"); read -r k1 _ <"$probe/ticks"
+  local seconds cpu xcpu tps
+  seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
+  cpu=$(awk -v a="$c0" -v b="$c1" -v s="$seconds" -v hz="$hz" 'BEGIN { print 100 * (b - a) / hz / s }')
+  xcpu=$(awk -v a="$x0" -v b="$x1" -v s="$seconds" -v hz="$hz" 'BEGIN { print 100 * (b - a) / hz / s }')
+  tps=$(awk -v a="$k0" -v b="$k1" -v s="$seconds" 'BEGIN { print (b - a) / s }')
+
+  local jump=- nominal=-
+  local button
+  button=$(awk '$1 == "button" { print $2, $3; exit }' "$probe/events")
+  if [ -n "$button" ]; then
+    local window
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $button click 1
+    for _ in $(seq 100); do grep -q '^jump ' "$probe/events" && break; sleep 0.1; done
+    read -r jump nominal < <(awk '$1 == "jump" { print ($3 - $2) / 1e6, $4 * 100 + $5 * 10; exit }' "$probe/events")
+  fi
+
+  stop
+  printf '%s %s %.2f %.2f %.1f %.1f %s %s\n' "$name" "$first" "$cpu" "$xcpu" "$rss" "$tps" "$jump" "$nominal" | tee -a "$out"
+}
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); priority: ${BENCH_PRIORITY:-normal}"
+: >"$out"
+echo "# name first_frame_ms cpu_% xserver_cpu_% rss_MB ticks_per_s jump_ms jump_nominal_ms" | tee -a "$out"
+measure warmup-floor "$floor" >/dev/null
+measure warmup-plusszo "$game" >/dev/null
+# first_frame_with_text: one start of the floor with the score line; appends "text-floor first".
+first_frame_with_text() {
+  local pid first
+  start "$(mktemp -d -p "$work")" "$floor" --with-text
+  sleep 1
+  stop
+  echo "text-floor $first" | tee -a "$out"
+}
+
+for _ in $(seq "$runs"); do
+  measure floor "$floor"
+  measure plusszo "$game"
+  first_frame_with_text
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+
+bench/summarize.awk "$out"

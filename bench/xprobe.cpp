@@ -1,0 +1,128 @@
+// A small X client for the benchmark and the installation test: it times a
+// program from its start to the first frame it shows, and asks a window to
+// close the way a window manager's close button does.
+//
+//   plusszo_xprobe first-frame X Y W H RRGGBB -- PROGRAM [ARGUMENT...]
+//       starts PROGRAM and waits until a pixel of colour RRGGBB appears in the
+//       screen rectangle (X, Y, W, H); prints "<pid> <milliseconds>" and leaves
+//       the program running.
+//   plusszo_xprobe close WINDOW
+//       sends WM_DELETE_WINDOW to the window (decimal or 0x-hexadecimal id).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <spawn.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto PollPause = std::chrono::milliseconds(2);   // between two looks at the screen
+constexpr auto FirstFrameTimeout = std::chrono::seconds(30);
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: plusszo_xprobe first-frame X Y W H RRGGBB -- PROGRAM [ARGUMENT...]\n"
+                 "       plusszo_xprobe close WINDOW\n");
+    return 2;
+}
+
+bool showsColour(Display* display, Window root, int x, int y, int w, int h, unsigned long colour)
+{
+    XImage* image = XGetImage(display, root, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    bool found = false;
+    for (int row = 0; row < h && !found; ++row)
+        for (int column = 0; column < w && !found; ++column)
+            found = (XGetPixel(image, column, row) & 0xFFFFFFu) == colour;
+    XDestroyImage(image);
+    return found;
+}
+
+int firstFrame(int argc, char** argv)
+{
+    // argv: X Y W H RRGGBB -- PROGRAM ...
+    if (argc < 7 || std::strcmp(argv[5], "--") != 0)
+        return usage();
+    const int x = std::atoi(argv[0]);
+    const int y = std::atoi(argv[1]);
+    const int w = std::atoi(argv[2]);
+    const int h = std::atoi(argv[3]);
+    const unsigned long colour = std::strtoul(argv[4], nullptr, 16);
+    char** program = argv + 6;
+
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "plusszo_xprobe: cannot open the display\n");
+        return 1;
+    }
+    const Window root = DefaultRootWindow(display);
+    if (showsColour(display, root, x, y, w, h, colour)) {
+        std::fprintf(stderr, "plusszo_xprobe: the colour is on the screen before the start\n");
+        return 1;
+    }
+
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program[0], nullptr, nullptr, program, environ) != 0) {
+        std::fprintf(stderr, "plusszo_xprobe: cannot start %s\n", program[0]);
+        return 1;
+    }
+    while (!showsColour(display, root, x, y, w, h, colour)) {
+        if (Clock::now() - start > FirstFrameTimeout) {
+            std::fprintf(stderr, "plusszo_xprobe: no frame within the time limit\n");
+            std::printf("%d -1\n", static_cast<int>(pid));
+            return 1;
+        }
+        std::this_thread::sleep_for(PollPause);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("%d %.1f\n", static_cast<int>(pid), ms);
+    XCloseDisplay(display);
+    return 0;
+}
+
+int closeWindow(const char* id)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "plusszo_xprobe: cannot open the display\n");
+        return 1;
+    }
+    const Window window = std::strtoul(id, nullptr, 0);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent != 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "first-frame") == 0)
+        return firstFrame(argc - 2, argv + 2);
+    if (argc == 3 && std::strcmp(argv[1], "close") == 0)
+        return closeWindow(argv[2]);
+    return usage();
+}

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# An installed copy as an ordinary user meets it: installs the build into a
+# temporary prefix that the user cannot write, checks the installed files, runs
+# the installed program as a non-root user on a virtual display, closes its
+# window the way a window manager's close button does, and checks that the
+# settings went to the user's own configuration folder and the help page to the
+# user's own data folder.
+#
+#   install_test.sh BUILD_DIR XPROBE
+# Needs root (to create the user and run as it); skipped otherwise.
+set -euo pipefail
+
+build=$1
+xprobe=$2
+skip=77
+user=plusszo-install-test
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: creating a user and running as it needs root"
+  exit $skip
+fi
+
+work=$(mktemp -d)
+chmod 755 "$work"
+xvfb=""
+game=""
+created_user=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$created_user" ] && userdel "$user" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# --- the installed files --------------------------------------------------
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/plusszo \
+            share/applications/hu.kavrin.plusszo.desktop \
+            share/metainfo/hu.kavrin.plusszo.metainfo.xml \
+            share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/hu.kavrin.plusszo.png \
+            share/doc/plusszo/LICENSE share/doc/plusszo/README.md; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/plusszo" ] || fail "bin/plusszo is not executable"
+for size in 32 48 64 128 256; do
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  read -r width height < <(od -An -tu4 --endian=big -j16 -N8 \
+    "$prefix/share/icons/hicolor/${size}x${size}/apps/hu.kavrin.plusszo.png")
+  [ "$width $height" = "$size $size" ] || fail "the ${size}x${size} icon is $width x $height"
+done
+desktop-file-validate "$prefix/share/applications/hu.kavrin.plusszo.desktop" >/dev/null ||
+  fail "the desktop entry is not valid"
+appstreamcli validate --no-net "$prefix/share/metainfo/hu.kavrin.plusszo.metainfo.xml" >/dev/null ||
+  fail "the metainfo is not valid"
+
+# The program's folder belongs to root and cannot be written by the user.
+chown -R root:root "$prefix"
+chmod -R go-w "$prefix"
+
+# --- an ordinary user with an empty home ----------------------------------
+if ! id "$user" >/dev/null 2>&1; then
+  useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
+  created_user=yes
+fi
+home=$work/home
+mkdir -m 700 "$home"
+chown "$user" "$home"
+
+# --- run it on a virtual display and close it ------------------------------
+displayfile=$work/display
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+[ -s "$displayfile" ] || fail "the virtual display did not start"
+export DISPLAY=":$(cat "$displayfile")"
+
+# A build with sanitizers reports leaks at exit; the suppressions name what
+# the libraries below Qt keep.
+cp "$(dirname "$0")/lsan.supp" "$work/lsan.supp"
+runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="suppressions=$work/lsan.supp" \
+  "$prefix/bin/plusszo" >"$work/output" 2>&1 &
+game=$!
+
+window=""
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  kill -0 "$game" 2>/dev/null || { cat "$work/output" >&2; fail "the program ended before showing its window"; }
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the main window did not appear"
+sleep 1  # let it run a moment: timers, first paints
+
+# The help page: written into the user's data folder and shown in the browser
+# window, which carries the same caption; closing it returns to the game.
+xdotool mousemove --window "$window" 25 10 click 1
+page=$home/.local/share/plusszo/sugo1.htm
+for _ in $(seq 100); do [ -s "$page" ] && break; sleep 0.1; done
+[ -s "$page" ] || fail "the help page was not written to ~/.local/share/plusszo"
+browser=""
+for _ in $(seq 100); do
+  browser=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -vx "$window" | head -n 1) &&
+    [ -n "$browser" ] && break
+  sleep 0.1
+done
+[ -n "$browser" ] || fail "the browser window did not appear"
+"$xprobe" close "$browser"
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -qx "$browser" || break
+  sleep 0.1
+done
+
+"$xprobe" close "$window"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then
+  fail "the program did not end when its window was closed"
+fi
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || { cat "$work/output" >&2; fail "the program ended with status $status"; }
+
+# --- the settings in the user's configuration folder -----------------------
+settings=$home/.config/plusszo/plusszo.ini
+[ -f "$settings" ] || fail "no settings file at ~/.config/plusszo/plusszo.ini"
+[ ! -e "$prefix/bin/plusszo.ini" ] || fail "a settings file was written beside the program"
+section=""
+declare -A found=()
+while IFS= read -r line; do
+  line=${line%$'\r'}
+  case $line in
+    \[*\]) section=${line#[}; section=${section%]} ;;
+    *=*) found["$section/${line%%=*}"]=${line#*=} ;;
+  esac
+done <"$settings"
+[ "${found[Beall/Hatar]:-}" = 0 ] || fail "[Beall] Hatar is not 0: $(cat "$settings")"
+for key in Maximal Bal Teto Szel Mag; do
+  [[ "${found[frmPlusszo/$key]:-}" =~ ^-?[0-9]+$ ]] || fail "[frmPlusszo] $key is missing: $(cat "$settings")"
+done
+[ "${found[frmPlusszo/Maximal]}" = 0 ] || fail "[frmPlusszo] Maximal is not 0"
+
+echo "installed program ran as $user and kept its settings in ~/.config/plusszo"
