@@ -23,10 +23,17 @@ public:
                 path_ = candidate;
         }
     }
+    // On Windows a program that a test started may hold its file for a moment
+    // after it has done its work: a few more tries, then what is left stays.
     ~ServiceTestFolder()
     {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            std::error_code error;
+            std::filesystem::remove_all(path_, error);
+            if (!error)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     ServiceTestFolder(const ServiceTestFolder&) = delete;
     ServiceTestFolder& operator=(const ServiceTestFolder&) = delete;

@@ -132,3 +132,18 @@ TEST(WindowsProfile, ReadOnlyFileIsRefusedAndKeptWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""), {}), 1);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
+
+// Paths are text in the system's code page, as the executable's path is given:
+// a folder named with an accented letter holds the settings file like any other.
+TEST(WindowsProfile, FolderWithAnAccentedName)
+{
+    ServiceTestFolder folder;
+    const std::string accented = folder / "B\xe1lint";  // "Bálint" in code pages 1250 and 1252
+    ASSERT_TRUE(CreateDirectoryA(accented.c_str(), nullptr));
+    const std::string path = accented + "\\plusszo.ini";
+
+    ASSERT_TRUE(os::IniWriteString(path, "Beall", "Hatar", "3"));
+    ASSERT_TRUE(os::IniWriteString(path, "Beall", "Bal", "4"));
+    EXPECT_EQ(ProfileRead(path, "Beall", "Hatar"), "3");
+    EXPECT_EQ(os::IniReadString(path, "Beall", "Bal"), "4");
+}
