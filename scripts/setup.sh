@@ -12,6 +12,7 @@ packages=(
   wine wine64                                 # ... and its tests
   libx11-dev                                  # the X probe of the benchmark and the install test
   appstream desktop-file-utils                # validating the installed desktop files
+  dpkg-dev                                    # the Debian package's library dependencies (cpack)
   python3                                     # the end-to-end tests
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )
