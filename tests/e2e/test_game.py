@@ -143,7 +143,8 @@ class Jump(GameTest):
         self.assertEqual(verdict, "right")
         seen = [f for f in frames if f]
         start_x, target_x = game.number_x(start), game.number_x(answer)
-        crouched = [f for f in seen if abs(f[0] - standing[0]) <= 4 and f[1] >= standing[1] + 8]
+        # Crouching on the islands' level, before the take-off or at the landing.
+        crouched = [f for f in seen if f[3] == standing[3] and f[1] >= standing[1] + 8]
         flying = [f for f in seen if start_x + 20 < (f[0] + f[2]) / 2 < target_x - 20 and f[1] < standing[1] - 5]
         self.assertTrue(crouched, "no crouch among %s" % seen)
         self.assertTrue(flying, "no flight among %s" % seen)
