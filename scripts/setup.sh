@@ -12,6 +12,8 @@ packages=(
   wine wine64                                 # ... and its tests
   libx11-dev                                  # the X probe of the benchmark and the install test
   appstream desktop-file-utils                # validating the installed desktop files
+  python3                                     # the end-to-end tests
+  clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )
 
 missing=()

@@ -15,7 +15,7 @@ trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$displayfile")"
 
-(cd "$work" && ./plusszo >/dev/null 2>&1) &
+(cd "$work" && exec ./plusszo >/dev/null 2>&1) &
 game=$!
 window=$(xdotool search --sync --name "Kavrin Plusszo" | head -1)
 sleep 2   # let the first clouds drift in

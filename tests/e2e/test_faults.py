@@ -1,0 +1,138 @@
+"""Faults from outside: a settings folder that cannot be written, a program
+killed while it writes its settings, a program folder that cannot be written."""
+
+import os
+import pwd
+import random
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from game import SOURCE_ROOT, TITLE, Game
+from xsession import wait_until
+
+USER = "plusszo-e2e"
+
+
+def ordinary_user():
+    """A user that is not root (root writes anywhere), created when missing."""
+    if os.geteuid() != 0:
+        raise unittest.SkipTest("needs root to run the program as another user")
+    try:
+        pwd.getpwnam(USER)
+    except KeyError:
+        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", USER], check=True)
+    return USER
+
+
+def folder_for(user):
+    folder = tempfile.mkdtemp(prefix="plusszo-e2e-")
+    shutil.chown(folder, user)
+    os.chmod(folder, 0o755)
+    return folder
+
+
+class UnwritableFolders(unittest.TestCase):
+    def setUp(self):
+        self.user = ordinary_user()
+        self.home = folder_for(self.user)
+        self.addCleanup(shutil.rmtree, self.home, True)
+        env = {"HOME": self.home, "XDG_CONFIG_HOME": self.home + "/config", "XDG_DATA_HOME": self.home + "/data",
+               "LSAN_OPTIONS": "print_suppressions=0:suppressions=" + self.home + "/lsan.supp"}
+        shutil.copy(os.path.join(os.path.dirname(__file__), "lsan.supp"), self.home)
+        self.game = Game(folder=folder_for(self.user), user=self.user, env=env)
+        self.addCleanup(self.game.stop)
+        shutil.copy(os.environ["PLUSSZO_EXECUTABLE"], self.game.program)
+
+    def test_failed_save_keeps_the_window_open_until_the_folder_is_writable(self):
+        game = self.game
+        game.start()
+        os.chmod(game.folder, 0o555)
+        game.x.close_window(game.window)
+        # The error box, under the program's title, over the window that stays.
+        box = wait_until(lambda: [w for w in game.x.windows(TITLE) if w != game.window], what="the error box")[0]
+        self.assertIn(game.window, game.x.windows(TITLE))
+        self.assertIsNone(game.process.poll())
+        self.assertFalse(os.path.exists(game.ini))
+        game.x.close_window(box)
+        wait_until(lambda: box not in game.x.windows(TITLE), what="the error box closed")
+
+        os.chmod(game.folder, 0o755)
+        self.assertEqual(game.close(), 0)
+        with open(game.ini) as ini:
+            self.assertIn("Hatar=0", ini.read())
+
+    def test_help_page_goes_to_the_users_data_folder(self):
+        game = self.game
+        os.chmod(game.folder, 0o555)
+        game.start()
+        game.x.click(*game.menu_items()[0])
+        wait_until(lambda: [w for w in game.x.windows(TITLE) if w != game.window], what="the help window")
+        with open(os.path.join(self.home, "data", "plusszo", "sugo1.htm"), "rb") as written, \
+                open(os.path.join(SOURCE_ROOT, "assets", "sugo.htm"), "rb") as carried:
+            self.assertEqual(written.read(), carried.read())
+        self.assertEqual(os.listdir(game.folder), ["plusszo"])
+
+
+class KilledWhileWriting(unittest.TestCase):
+    """The settings file is replaced whole: a kill at any moment leaves the old
+    file or the new one, never a torn or empty one."""
+
+    KILLS = 200
+
+    def test_file_is_always_old_or_new(self):
+        writer = os.environ["PLUSSZO_SETTINGS_WRITER"]
+        folder = tempfile.mkdtemp(prefix="plusszo-kill-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        path = os.path.join(folder, "plusszo.ini")
+        # A file of some size, so that a torn write shows.
+        filler = "".join("Kulcs%d=%s\r\n" % (i, "x" * (i % 50)) for i in range(3000))
+        template = "[Beall]\r\nHatar=%d\r\n[Egyeb]\r\n" + filler
+        with open(path, "w", newline="") as file:
+            file.write(template % 0)
+        pattern = re.compile(re.escape(template).replace("%d", r"(\d+)", 1), re.S)
+
+        # How long one write takes here, so that the kills fall before, in and
+        # between the writes of each run.
+        with subprocess.Popen([writer, path], stdout=subprocess.PIPE, text=True) as process:
+            process.stdout.readline()
+            began = time.monotonic()
+            for _ in range(3):
+                last = int(process.stdout.readline())
+            write_time = (time.monotonic() - began) / 3
+            process.kill()
+
+        rng = random.Random(7)
+        completed = 0
+        killed_in_first_write = 0
+        for _ in range(self.KILLS):
+            with subprocess.Popen([writer, path], stdout=subprocess.PIPE, text=True) as process:
+                self.assertEqual(process.stdout.readline(), "ready\n")
+                time.sleep(rng.uniform(0, 2 * write_time))
+                process.send_signal(signal.SIGKILL)
+                printed = [int(line) for line in process.stdout.read().split()]
+            with open(path, newline="") as file:
+                text = file.read()
+            match = pattern.fullmatch(text)
+            self.assertIsNotNone(match, "torn settings file after a kill: %d bytes" % len(text))
+            value = int(match.group(1))
+            done = printed[-1] if printed else last
+            killed_in_first_write += not printed
+            # The write under way when the kill came may have been completed.
+            self.assertIn(value, (done, done + 1))
+            completed += value - last
+            last = value
+        # The kills fell both into the first write of a run and after some writes.
+        self.assertGreater(killed_in_first_write, self.KILLS // 10)
+        self.assertGreater(self.KILLS - killed_in_first_write, self.KILLS // 10)
+        leftovers = [name for name in os.listdir(folder) if name != "plusszo.ini"]
+        print("%d kills, %d completed writes, %.0f ms a write, %d temporary files left behind"
+              % (self.KILLS, completed, 1000 * write_time, len(leftovers)))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,130 @@
+// The INI text reader and in-place writer on any file text: a written value
+// reads back, every other value and every other line stays as it was, and the
+// file functions write exactly what the text functions compute.
+#include "FuzzCheck.h"
+#include "IniFile.h"
+#include "IniText.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+// A name the program could write: one line, no blanks around it; a key has no
+// '=' and does not look like a section header.
+bool usableName(std::string_view name, bool isKey)
+{
+    if (name.empty() || trimmed(name) != name || name.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    return !isKey || (name.find('=') == std::string_view::npos && name.front() != '[');
+}
+
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        result.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return result;
+}
+
+// Lines of before not kept at the same place at the start or the end of after,
+// and lines of after that are new.
+void changedLines(std::string_view before, std::string_view after, std::size_t& removed, std::size_t& added)
+{
+    const auto a = lines(before);
+    const auto b = lines(after);
+    std::size_t prefix = 0;
+    while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
+           a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+        ++suffix;
+    removed = a.size() - prefix - suffix;
+    added = b.size() - prefix - suffix;
+}
+
+std::string scratchPath()
+{
+    static const std::string path = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                                    std::string("/plusszo-fuzz-") + std::to_string(getpid()) + ".ini";
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // section NUL key NUL value NUL other-section NUL other-key NUL file text
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t end = input.find('\0', start);
+        if (end == std::string::npos)
+            return 0;
+        fields.push_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::string& section = fields[0];
+    const std::string& key = fields[1];
+    const std::string& value = fields[2];
+    const std::string& otherSection = fields[3];
+    const std::string& otherKey = fields[4];
+    const std::string text = input.substr(start);
+    if (!usableName(section, false) || !usableName(key, true) || value.find_first_of("\r\n") != std::string::npos)
+        return 0;
+
+    const std::string written = os::IniTextWithValue(text, section, key, value, "\n");
+    const auto readBack = os::IniTextValue(written, section, key);
+    FUZZ_CHECK(readBack && *readBack == trimmed(value));
+    FUZZ_CHECK(os::IniTextWithValue(written, section, key, value, "\n") == written);
+    if (!(sameName(section, otherSection) && sameName(key, otherKey)))
+        FUZZ_CHECK(os::IniTextValue(written, otherSection, otherKey) == os::IniTextValue(text, otherSection, otherKey));
+
+    std::size_t removed = 0;
+    std::size_t added = 0;
+    changedLines(text, written, removed, added);
+    FUZZ_CHECK(removed <= 1 && added <= 3);
+
+    // The file functions: only now and then, as each write goes to the disk.
+    if (data[0] % 8 == 0) {
+        const std::string path = scratchPath();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        FUZZ_CHECK(os::IniWriteString(path, section, key, value));
+        std::ifstream file(path, std::ios::binary);
+        const std::string onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        FUZZ_CHECK(onDisk == written);
+        FUZZ_CHECK(os::IniReadString(path, section, key) == readBack);
+    }
+    return 0;
+}

@@ -1,0 +1,252 @@
+// Simulated play, faster than real time: the main window on the offscreen
+// platform with its three timers ticked by hand, jumps with answers given by
+// typing, stepping and dragging, window resizes and limit and operation
+// changes. Checks that memory, widgets and timers stay flat, that the score
+// adds up and that every jump and every cloud tick ends.
+//
+//   plusszo_soak <simulated seconds> [seed]
+#include "Application.h"
+#include "ProgramEnvironment.h"
+#include "RandomRange.h"
+#include "uPlusszo.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+long residentKib()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+[[noreturn]] void fail(const std::string& what, long simulatedMs)
+{
+    std::fprintf(stderr, "FAILED at %.1f s simulated: %s\n", simulatedMs / 1000.0, what.c_str());
+    std::exit(1);
+}
+
+class Player {
+public:
+    Player(TfrmPlusszo& window, unsigned seed) : w_(window), random_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    // The three ways of giving an answer, as the controls receive them.
+    void Type(int number)
+    {
+        w_.edtEredm->setFocus();
+        w_.edtEredm->selectAll();
+        for (const QChar c : QString::number(number)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w_.edtEredm, &press);
+            QCoreApplication::sendEvent(w_.edtEredm, &release);
+        }
+    }
+
+    void Step(int steps)
+    {
+        for (int i = 0; i < std::abs(steps); ++i)
+            w_.udEredm->Step(steps > 0 ? 1 : -1);
+        emit w_.udEredm->MouseUp();
+    }
+
+    void Drag(int pixels)
+    {
+        QFrame* island = w_.AddMode ? w_.pnlHely2 : w_.pnlHely1;
+        const int grabbedLeft = island->x();
+        const QPointF grab(8, 8);
+        send(island, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        for (int moved = 0; moved != pixels;) {
+            moved += std::clamp(pixels - moved, -7, 7);
+            // x is taken from the island's current left edge, and the island moves.
+            send(island, QEvent::MouseMove, QPointF(grabbedLeft + grab.x() + moved - island->x(), grab.y()), Qt::NoButton);
+        }
+        send(island, QEvent::MouseButtonRelease, grab, Qt::LeftButton);
+    }
+
+private:
+    static void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+    {
+        QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                          type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    TfrmPlusszo& w_;
+    std::mt19937 random_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: plusszo_soak <simulated seconds> [seed]\n");
+        return 2;
+    }
+    const long simulatedMs = std::atol(argv[1]) * 1000L;
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1u;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    SetProgramEnvironment((folder.path() + "/plusszo.ini").toStdString(), (folder.path() + "/").toStdString());
+    long now = 0;
+    platform::SetErrorPresenter([&now](const QString&, const QString& text) { fail("error box: " + text.toStdString(), now); });
+    ProgramRandom().Seed(seed);
+
+    TfrmPlusszo w;
+    frmPlusszo = &w;
+    w.FormCreate();
+    w.show();
+    // The soak is the clock: no timer of the window fires by itself.
+    w.tmrHullam->stop();
+    w.tmrFelho->stop();
+
+    Player player(w, seed);
+    const auto widgets = QApplication::allWidgets().size();
+    const auto timers = w.findChildren<QTimer*>().size();
+    long warmRss = 0;
+    long peakRss = 0;
+    long jumpElapsed = 0;
+    long nextAction = 2000;
+    long nextResize = 45000;
+    long nextLimit = 70000;
+    long nextOperation = 50000;
+    long nextReset = 300000;
+    long launchedAt = -1;
+    long jumps = 0;
+    long judged = 0;
+    long longestJumpTicks = 0;
+    long jumpTicks = 0;
+    double slowestCloudTickMs = 0;
+    const auto started = std::chrono::steady_clock::now();
+
+    for (now = 0; now < simulatedMs; now += 10) {
+        w.tmrHullamTimer();
+        if (now % 100 == 0) {
+            const auto before = std::chrono::steady_clock::now();
+            w.tmrFelhoTimer();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+            slowestCloudTickMs = std::max(slowestCloudTickMs, ms);
+            if (ms > 1000)
+                fail("a cloud tick took " + std::to_string(ms) + " ms", now);
+        }
+        if (w.tmrUgras->isActive()) {
+            jumpElapsed += 10;
+            if (jumpElapsed >= w.tmrUgras->interval()) {
+                jumpElapsed = 0;
+                const int judgedBefore = w.TotalJumps;
+                w.tmrUgrasTimer();
+                ++jumpTicks;
+                if (w.TotalJumps != judgedBefore) {
+                    ++judged;
+                    longestJumpTicks = std::max(longestJumpTicks, jumpTicks);
+                    launchedAt = -1;
+                }
+                if (launchedAt >= 0 && jumpTicks > 5000)
+                    fail("a jump did not end", now);
+            }
+        } else {
+            jumpElapsed = 0;
+        }
+
+        if (now >= nextAction) {
+            nextAction = now + 1500 + player.Below(3000);
+            if (w.spbUj->text() == QStringLiteral("Ugorj!") && w.spbUj->isEnabled()) {
+                const int target = std::max(0, w.Expected + (player.Below(3) == 0 ? player.Below(7) - 3 : 0));
+                switch (player.Below(3)) {
+                case 0: player.Type(target); break;
+                case 1: player.Step(target - w.udEredm->Position()); break;
+                default: player.Drag(static_cast<int>((target - w.udEredm->Position()) * (w.NumberToX(8) - w.NumberToX(7))));
+                }
+                w.spbUj->click();
+                ++jumps;
+                launchedAt = now;
+                jumpTicks = 0;
+            } else if (w.spbUj->isEnabled()) {
+                w.spbUj->click();  // "Új számítás"
+            }
+        }
+        if (now >= nextResize) {
+            nextResize = now + 30000 + player.Below(60000);
+            w.resize(620 + player.Below(600), 420 + player.Below(400));
+        }
+        if (now >= nextLimit && w.cobMax->isEnabled()) {
+            nextLimit = now + 60000 + player.Below(60000);
+            if (player.Below(4) == 0) {
+                w.cobMax->lineEdit()->setText(QString::number(1 + player.Below(30000)));
+                emit w.cobMax->lineEdit()->textEdited(w.cobMax->lineEdit()->text());
+            } else {
+                const int index = player.Below(w.cobMax->count());
+                w.cobMax->setCurrentIndex(index);
+                emit w.cobMax->activated(index);
+            }
+        }
+        if (now >= nextOperation && w.rbKivon->isEnabled()) {
+            nextOperation = now + 40000 + player.Below(60000);
+            (w.rbPlusszo->isChecked() ? w.rbKivon : w.rbPlusszo)->setChecked(true);
+        }
+        if (now >= nextReset) {
+            nextReset = now + 300000;
+            w.spbNullaz->click();
+        }
+
+        if (w.TotalJumps != w.CorrectCount + w.WrongCount)
+            fail("the score does not add up", now);
+        if (now % 10000 == 0) {
+            QCoreApplication::sendPostedEvents();
+            if (QApplication::allWidgets().size() != widgets)
+                fail("widgets: " + std::to_string(QApplication::allWidgets().size()) + " instead of " + std::to_string(widgets), now);
+            if (w.findChildren<QTimer*>().size() != timers)
+                fail("timers changed", now);
+        }
+        if (now % 60000 == 0)
+            w.grab();  // paint the whole window now and then
+        if (now % 10000 == 0) {
+            const long rss = residentKib();
+            peakRss = std::max(peakRss, rss);
+            // Warm once the caches of the first minutes are filled.
+            if (warmRss == 0 && now >= std::max(30000L, std::min(300000L, simulatedMs / 4)))
+                warmRss = rss;
+        }
+    }
+    const long endRss = residentKib();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("simulated %.0f s in %.1f s: %ld jumps launched, %ld judged; since the last reset %d (%d right, %d wrong);"
+                " longest jump %ld ticks, slowest cloud tick %.2f ms\n",
+                simulatedMs / 1000.0, wallSeconds, jumps, judged, w.TotalJumps, w.CorrectCount, w.WrongCount,
+                longestJumpTicks, slowestCloudTickMs);
+    std::printf("resident memory: %ld KiB after warming up, %ld KiB peak, %ld KiB at the end; %lld widgets, %lld timers\n",
+                warmRss, peakRss, endRss, static_cast<long long>(widgets), static_cast<long long>(timers));
+    // Flat: no more than a little above what the warm program held.
+    if (warmRss > 0 && endRss > warmRss + std::max(8192L, warmRss / 20))
+        fail("resident memory grew from " + std::to_string(warmRss) + " to " + std::to_string(endRss) + " KiB", now);
+    if (jumps == 0 || jumps - judged > 1)
+        fail("jumps launched " + std::to_string(jumps) + ", judged " + std::to_string(judged), now);
+    std::printf("soak passed\n");
+    return 0;
+}
