@@ -1,6 +1,8 @@
 // Start-up: module values, the application object, the four windows in their
 // order, then the message loop until the main window closes.
 #include "Application.h"
+#include "FontPreload.h"
+#include "Picture.h"
 #include "ProcessInfo.h"
 #include "ProgramEnvironment.h"
 #include "uBongesz.h"
@@ -9,16 +11,21 @@
 #include "uValasz.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
+    // The windows are laid out in pixels and do not scale with the screen's density.
+    // Set before the font thread starts, which reads the environment.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    platform::FontPreload fontPreload;
     InitProgramEnvironment(os::ExecutablePath(), os::ClockSeed());
 
-    // The windows are laid out in pixels and do not scale with the screen's density.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The menu bar stays inside the main window, whose layout counts on it, even
+    // on desktops that would move it to a global menu.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qtApplication(argc, argv);
-    qtApplication.setWindowIcon(QIcon(QStringLiteral(":/assets/plusszo.png")));
+    fontPreload.ApplicationCreated();
+    qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     platform::Application application;
     application.SetTitle(QStringLiteral("Kavrin Plusszo"));
 
@@ -27,5 +34,7 @@ int main(int argc, char** argv)
     application.CreateForm(frmNevjegy);
     application.CreateForm(frmBongesz);
 
-    return application.Run();
+    const int result = application.Run();
+    fontPreload.Wait();
+    return result;
 }

@@ -20,8 +20,9 @@
 #                 nominal time of the ticks it took (100 ms per crouch and take-off
 #                 tick, 10 ms per flight tick)
 #
-# Each pair is followed by a first-frame run of the floor showing the game's
-# score line (plusszo_floor --with-text): what showing any text costs at start.
+# Then BENCH_STARTS (20) more starts of each, to the first frame only, the floor,
+# the game and the floor showing the game's score line (plusszo_floor
+# --with-text: what showing any text costs at start) in turn.
 #
 # Release build in BENCH_BUILD (default build-bench). Needs root only to install
 # missing packages and for a raised priority. The figures are disturbed by other
@@ -31,9 +32,11 @@
 # latencies and the tick rate close to what a quiet machine gives; the CPU time
 # the programs use changes little either way.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
 
 runs=${BENCH_RUNS:-5}
+starts=${BENCH_STARTS:-20}
 settle=${BENCH_SETTLE:-5}
 idle=${BENCH_IDLE:-20}
 build=${BENCH_BUILD:-build-bench}
@@ -41,6 +44,13 @@ out=${BENCH_OUT:-$build/bench-results.txt}
 read -r -a priority <<<"${BENCH_PRIORITY:-}"
 
 scripts/setup.sh
+
+# Both programs run on a session bus of their own, as on a desktop. Without one,
+# Qt's accessibility bridge has libdbus start dbus-launch at the first label,
+# which is not what a desktop user's start-up pays.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$self" "$@"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUSSZO_TESTS=OFF >/dev/null
 ninja -C "$build" plusszo plusszo_floor plusszo_xprobe benchprobe >/dev/null
 
@@ -127,13 +137,15 @@ measure() {
   printf '%s %s %.2f %.2f %.1f %.1f %s %s\n' "$name" "$first" "$cpu" "$xcpu" "$rss" "$tps" "$jump" "$nominal" | tee -a "$out"
 }
 
-# first_frame_with_text: one start of the floor with the score line; appends "text-floor first".
-first_frame_with_text() {
-  local pid first
-  start "$(mktemp -d -p "$work")" "$floor" --with-text
-  sleep 1
+# first_frame NAME PROGRAM [ARGUMENT...]: one start, to the first frame only;
+# appends "start NAME first".
+first_frame() {
+  local name=$1 pid first
+  shift
+  rm -f "$(dirname "$1")/plusszo.ini"
+  start "$(mktemp -d -p "$work")" "$@"
   stop
-  echo "text-floor $first" | tee -a "$out"
+  echo "start $name $first" | tee -a "$out"
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); priority: ${BENCH_PRIORITY:-normal}"
@@ -144,7 +156,13 @@ measure warmup-plusszo "$game" >/dev/null
 for _ in $(seq "$runs"); do
   measure floor "$floor"
   measure plusszo "$game"
-  first_frame_with_text
+done
+# The first frame scatters more than the other figures: more starts of their own.
+for _ in $(seq "$starts"); do
+  first_frame floor "$floor"
+  first_frame plusszo "$game"
+  first_frame text-floor "$floor" --with-text
+  sleep 0.2
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo

@@ -23,8 +23,8 @@ function spread(v, n, format,    s, i, median) {
     return sprintf(format " / " format " / " format, s[1], median, s[n])
 }
 
-$1 == "text-floor" {
-    textFirst[++texts] = $2
+$1 == "start" {
+    startFirst[$2, ++starts[$2]] = $3
 }
 
 $1 == "floor" || $1 == "plusszo" {
@@ -48,21 +48,34 @@ function row(label, c, format, target,    k, f, p, r, n) {
            spread(p, count["plusszo"], format), spread(r, n, "%.2f"), target
 }
 
+# The first frames of the starts made for them alone, and the game's against the
+# floor's and the text floor's, start by start.
+function startTable(    k, n, f, p, t, rf, rt) {
+    n = starts["plusszo"]
+    for (k = 1; k <= n; k++) {
+        f[k] = startFirst["floor", k]
+        p[k] = startFirst["plusszo", k]
+        t[k] = startFirst["text-floor", k]
+        rf[k] = p[k] / f[k]
+        rt[k] = p[k] / t[k]
+    }
+    printf "\nfirst frame over %d starts of each (ms): floor %s, floor with the score line %s, plusszo %s\n",
+           n, spread(f, n, "%.0f"), spread(t, n, "%.0f"), spread(p, n, "%.0f")
+    printf "plusszo / floor %s (target <= 1.3); plusszo / floor with the score line %s\n",
+           spread(rf, n, "%.2f"), spread(rt, n, "%.2f")
+}
+
 END {
     printf "%d floor runs, %d game runs; each cell: min / median / max\n\n", count["floor"], count["plusszo"]
     print "| figure | floor | plusszo | plusszo / floor | target |"
     print "|---|---|---|---|---|"
     row("first frame (ms)", 2, "%.0f", "ratio <= 1.3")
-    if (texts > 0) {
-        n = texts < count["plusszo"] ? texts : count["plusszo"]
-        for (k = 1; k <= n; k++) textRatio[k] = value["plusszo", 2, k] / textFirst[k]
-        printf "| first frame, floor with the score line (ms) | %s | | %s | |\n", spread(textFirst, texts, "%.0f"),
-               spread(textRatio, n, "%.2f")
-    }
     row("CPU, program (% of one core)", 3, "%.2f", "ratio <= 1.3")
     row("CPU, X server (% of one core)", 4, "%.2f", "")
     row("resident memory (MB)", 5, "%.1f", "ratio <= 1.5")
     row("wave timer ticks per second", 6, "%.1f", "plusszo >= 99")
+    if (starts["plusszo"] > 0)
+        startTable()
     if (jumps > 0) {
         printf "\njump (plusszo): wall %s ms, nominal %s ms, wall / nominal %s (target within 0.90 .. 1.10)\n",
                spread(jump, jumps, "%.0f"), spread(nominal, jumps, "%.0f"), spread(jumpRatio, jumps, "%.3f")

@@ -9,7 +9,6 @@
 #include "uNevjegy.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -77,7 +76,7 @@ TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmPlusszo"));
     setWindowTitle(QStringLiteral("Kavrin Plusszo"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/plusszo.png")));
+    setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     setFont(platform::DesignFont(13));
     setMinimumSize(620, 420);
 

@@ -1,6 +1,11 @@
 #include "Picture.h"
 
+#include "BmpImage.h"
+
+#include <QFile>
 #include <QPainter>
+
+#include <cstring>
 
 namespace platform {
 
@@ -11,8 +16,43 @@ TBitmap::TBitmap(int width, int height) : image_(width, height, QImage::Format_B
 
 TBitmap::TBitmap(const QImage& image) : image_(image.convertToFormat(QImage::Format_BGR888)) {}
 
+namespace {
+
+// An uncompressed 24-bit bitmap already holds our pixel format row by row, so
+// its rows are copied as they are; Qt's general reader would convert every
+// pixel twice, and it is the larger part of what the game does before its
+// first frame. Nothing for any other kind of file.
+std::optional<QImage> CopyBmp24(const QByteArray& bytes)
+{
+    const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    const std::optional<os::Bmp24Layout> layout = os::FindBmp24Pixels(data);
+    if (!layout)
+        return std::nullopt;
+    QImage image(layout->width, layout->height, QImage::Format_BGR888);
+    if (image.isNull())
+        return std::nullopt;
+    const std::size_t rowBytes = static_cast<std::size_t>(layout->width) * 3;
+    for (int y = 0; y < layout->height; ++y)
+        std::memcpy(image.scanLine(y), data.data() + layout->RowOffset(y), rowBytes);
+    return image;
+}
+
+}  // namespace
+
+QIcon PngIcon(const QString& fileName)
+{
+    return QIcon(QPixmap::fromImage(QImage(fileName, "PNG")));
+}
+
 bool TPicture::LoadFromFile(const QString& fileName)
 {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (std::optional<QImage> copied = CopyBmp24(file.readAll())) {
+        bitmap_ = TBitmap(*copied);
+        return true;
+    }
     QImage image(fileName);
     if (image.isNull())
         return false;

@@ -1,6 +1,7 @@
 // Bitmaps of 24 bits per pixel and the picture control that shows them.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -31,6 +32,10 @@ public:
 private:
     QImage image_;
 };
+
+// An icon from a PNG file or resource. The format is given, so Qt does not
+// load every image-format plugin to guess it from the content.
+QIcon PngIcon(const QString& fileName);
 
 // What a picture control shows. Assign copies: a later change of the source
 // does not show in the copy.

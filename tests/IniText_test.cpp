@@ -59,6 +59,20 @@ TEST(IniText, LookupIgnoresCaseAndKeepsToTheSection)
     EXPECT_EQ(IniTextValue("", "Beall", "Hatar"), std::nullopt);
 }
 
+// One pair of matching quotes around a value is not part of it, as in Windows'
+// profile functions; anything else with quotes is read as it stands.
+TEST(IniText, MatchingQuotesAroundAValueAreDropped)
+{
+    const std::string text = "[A]\na=\"12\"\nb='7'\nc=\"8'\nd=\"\ne=\"\"\nf=\"x\"y\"\ng= \"9\" \n";
+    EXPECT_EQ(IniTextValue(text, "A", "a"), "12");
+    EXPECT_EQ(IniTextValue(text, "A", "b"), "7");
+    EXPECT_EQ(IniTextValue(text, "A", "c"), "\"8'");
+    EXPECT_EQ(IniTextValue(text, "A", "d"), "\"");
+    EXPECT_EQ(IniTextValue(text, "A", "e"), "");
+    EXPECT_EQ(IniTextValue(text, "A", "f"), "x\"y");
+    EXPECT_EQ(IniTextValue(text, "A", "g"), "9");
+}
+
 // Of two sections with the same name only the first is read and written.
 TEST(IniText, FirstOfRepeatedSectionsCounts)
 {

@@ -60,6 +60,8 @@ TEST(WindowsProfile, ReadsWhatWindowsReads)
         {"[Beall]\r\nHatar=1\r\nHatar=2\r\n[beall]\r\nBal=3\r\n", {{"Beall", "Hatar"}, {"Beall", "Bal"}}},
         {"[Beall]\r\n\r\n\r\nHatar=6\r\nno equals sign\r\n=5\r\n", {{"Beall", "Hatar"}, {"Beall", "no equals sign"}}},
         {"[Beall]\r\nHatar=a=b\r\n", {{"Beall", "Hatar"}}},
+        {"[Beall]\r\nHatar=\"12\"\r\nBal='7'\r\nTeto=\"8'\r\nSzel=\"\r\nMag=\"\"\r\nMax=\"a\"b\"\r\n",
+         {{"Beall", "Hatar"}, {"Beall", "Bal"}, {"Beall", "Teto"}, {"Beall", "Szel"}, {"Beall", "Mag"}, {"Beall", "Max"}}},
         {"", {{"Beall", "Hatar"}}},
     };
     ProfileFiles files;

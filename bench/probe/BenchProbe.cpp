@@ -13,6 +13,10 @@
 //                              a jump from the release of the mouse button on
 //                              "Ugorj!" until the verdict label is shown, with the
 //                              jump timer's ticks at 100 ms and at 10 ms.
+//
+// With BENCH_PROBE_QUIT=first-paint the probe ends the program as soon as the
+// first window has been painted once: a run under a profiler then covers the
+// start-up and the first frame, and nothing after them.
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
@@ -45,6 +49,7 @@ long long monotonicNs()
 class Probe : public QObject {
 public:
     explicit Probe(const QString& folder)
+        : quitAtFirstPaint_(qEnvironmentVariable("BENCH_PROBE_QUIT") == QLatin1String("first-paint"))
     {
         const QByteArray base = folder.toLocal8Bit();
         ticksFile_ = ::open((base + "/ticks").constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -71,6 +76,13 @@ protected:
         case QEvent::Show:
             if (auto* widget = qobject_cast<QWidget*>(watched))
                 shown(widget);
+            break;
+        case QEvent::Paint:
+            if (quitAtFirstPaint_) {
+                // Queued, so the rest of this frame is painted and flushed first.
+                quitAtFirstPaint_ = false;
+                QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            }
             break;
         case QEvent::MouseButtonRelease:
             if (auto* button = qobject_cast<QAbstractButton*>(watched); button != nullptr && button->text() == JumpCaption)
@@ -140,6 +152,7 @@ private:
         std::fflush(eventsFile_);
     }
 
+    bool quitAtFirstPaint_ = false;
     int ticksFile_ = -1;
     std::FILE* eventsFile_ = nullptr;
     QWidget* window_ = nullptr;

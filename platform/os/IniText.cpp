@@ -111,6 +111,14 @@ std::string_view lineEndOf(const std::vector<Line>& lines, std::string_view fall
     return fallback;
 }
 
+// A value in one pair of matching quotes reads without them, as Windows reads it.
+std::string_view unquoted(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 }  // namespace
 
 std::optional<std::string> IniTextValue(std::string_view text, std::string_view section, std::string_view key)
@@ -119,7 +127,7 @@ std::optional<std::string> IniTextValue(std::string_view text, std::string_view 
     const Place place = locate(lines, section, key);
     if (place.key == none)
         return std::nullopt;
-    return std::string(parse(lines[place.key].content).value);
+    return std::string(unquoted(parse(lines[place.key].content).value));
 }
 
 std::string IniTextWithValue(std::string_view text, std::string_view section, std::string_view key,

@@ -1,5 +1,5 @@
 // The INI text reader and in-place writer on any file text: a written value
-// reads back, every other value and every other line stays as it was, and the
+// reads back (without one pair of quotes around it), every other value and every other line stays as it was, and the
 // file functions write exactly what the text functions compute.
 #include "FuzzCheck.h"
 #include "IniFile.h"
@@ -22,6 +22,14 @@ std::string_view trimmed(std::string_view text)
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
+}
+
+// A value in one pair of matching quotes reads back without them.
+std::string_view unquoted(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
 }
 
 bool sameName(std::string_view a, std::string_view b)
@@ -106,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string written = os::IniTextWithValue(text, section, key, value, "\n");
     const auto readBack = os::IniTextValue(written, section, key);
-    FUZZ_CHECK(readBack && *readBack == trimmed(value));
+    FUZZ_CHECK(readBack && *readBack == unquoted(trimmed(value)));
     FUZZ_CHECK(os::IniTextWithValue(written, section, key, value, "\n") == written);
     if (!(sameName(section, otherSection) && sameName(key, otherKey)))
         FUZZ_CHECK(os::IniTextValue(written, otherSection, otherKey) == os::IniTextValue(text, otherSection, otherKey));

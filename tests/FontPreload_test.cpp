@@ -1,0 +1,31 @@
+// Reading the font configuration ahead on a second thread.
+#include "FontPreload.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FontPreload, FillsQtsListOfFacesAndEndsWithTheApplicationStillThere)
+{
+    platform::FontPreload preload;
+    preload.ApplicationCreated();
+    preload.ApplicationCreated();  // said twice: no harm
+    preload.Wait();
+    preload.Wait();
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
+
+TEST(FontPreload, EndsWhenTheApplicationIsNeverAnnounced)
+{
+    // A start that fails before the application object exists must not leave
+    // the second thread waiting for it (the destructor would never return).
+    { platform::FontPreload preload; }
+    platform::FontPreload preload;
+    preload.Wait();
+    SUCCEED();
+}
+
+}  // namespace
