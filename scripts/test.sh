@@ -13,15 +13,17 @@ ninja -C build-test
 (cd build-test && ctest --output-on-failure -j2)
 echo "Linux build and tests: $((SECONDS - started)) s"
 
-# The Windows tests run in a Wine prefix of their own, made on first use.
+# The Windows tests run in a Wine prefix of their own, made on first use. The
+# cross build has a folder of its own (not build-test/windows, which is where
+# the Linux build keeps the side windows' library).
 started=$SECONDS
 prefix="$PWD/build-test/wine-prefix"
 trap 'WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true' EXIT
-cmake -S . -B build-test/windows -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_QT=OFF \
+cmake -S . -B build-test/mingw -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_QT=OFF \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPLUSSZO_WINE_PREFIX="$prefix" >/dev/null
-ninja -C build-test/windows
+ninja -C build-test/mingw
 built=$SECONDS
 scripts/wine-run.sh "$prefix" cmd /c exit
 echo "Wine ready: $((SECONDS - built)) s"
-(cd build-test/windows && ctest --output-on-failure -j2)
+(cd build-test/mingw && ctest --output-on-failure -j2)
 echo "Windows build and tests under Wine: $((SECONDS - started)) s"
