@@ -1,5 +1,7 @@
 #include "BmpImage.h"
 
+#include "LittleEndian.h"
+
 namespace os {
 
 namespace {
@@ -8,30 +10,19 @@ constexpr std::size_t FileHeaderSize = 14;
 constexpr std::uint32_t InfoHeaderSize = 40;  // BITMAPINFOHEADER; later versions only add to it
 constexpr std::uint32_t CompressionNone = 0;  // BI_RGB
 
-std::uint32_t U32(std::span<const std::uint8_t> data, std::size_t offset)
-{
-    return static_cast<std::uint32_t>(data[offset]) | static_cast<std::uint32_t>(data[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(data[offset + 2]) << 16 | static_cast<std::uint32_t>(data[offset + 3]) << 24;
-}
-
-std::uint16_t U16(std::span<const std::uint8_t> data, std::size_t offset)
-{
-    return static_cast<std::uint16_t>(data[offset] | data[offset + 1] << 8);
-}
-
 }  // namespace
 
 std::optional<Bmp24Layout> FindBmp24Pixels(std::span<const std::uint8_t> data)
 {
     if (data.size() < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M')
         return std::nullopt;
-    const std::uint32_t pixelOffset = U32(data, 10);
-    const std::uint32_t headerSize = U32(data, 14);
-    const auto width = static_cast<std::int32_t>(U32(data, 18));
-    const auto height = static_cast<std::int32_t>(U32(data, 22));
-    const std::uint16_t planes = U16(data, 26);
-    const std::uint16_t bitsPerPixel = U16(data, 28);
-    const std::uint32_t compression = U32(data, 30);
+    const std::uint32_t pixelOffset = Le32(data.data() + 10);
+    const std::uint32_t headerSize = Le32(data.data() + 14);
+    const auto width = static_cast<std::int32_t>(Le32(data.data() + 18));
+    const auto height = static_cast<std::int32_t>(Le32(data.data() + 22));
+    const std::uint16_t planes = Le16(data.data() + 26);
+    const std::uint16_t bitsPerPixel = Le16(data.data() + 28);
+    const std::uint32_t compression = Le32(data.data() + 30);
     if (headerSize < InfoHeaderSize || planes != 1 || bitsPerPixel != 24 || compression != CompressionNone)
         return std::nullopt;
     // A negative height marks rows stored from the top down.

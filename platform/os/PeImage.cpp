@@ -1,18 +1,13 @@
 #include "PeImage.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace os {
 namespace {
-
-std::uint16_t Le16(const std::uint8_t* bytes) { return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8); }
-std::uint32_t Le32(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8
-           | static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
 
 constexpr std::uint16_t kDosSignature = 0x5A4D;        // "MZ"
 constexpr std::uint32_t kPeSignature = 0x00004550;     // "PE\0\0"

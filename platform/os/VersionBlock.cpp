@@ -1,5 +1,7 @@
 #include "VersionBlock.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -116,7 +118,7 @@ public:
     }
 
 private:
-    std::uint16_t U16(std::size_t at) const { return static_cast<std::uint16_t>(block_[at] | block_[at + 1] << 8); }
+    std::uint16_t U16(std::size_t at) const { return Le16(&block_[at]); }
 
     static bool SameKey(const std::u16string& a, const std::u16string& b)
     {
