@@ -2,6 +2,7 @@
 // order, then the message loop until the main window closes.
 #include "Application.h"
 #include "FontPreload.h"
+#include "Fonts.h"
 #include "Picture.h"
 #include "ProcessInfo.h"
 #include "ProgramEnvironment.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qtApplication(argc, argv);
     fontPreload.ApplicationCreated();
+    // Every window is set in the design face, and so is whatever Qt lays out in
+    // the default face (a line edit's first layout, message boxes): one face
+    // fewer to open at start.
+    QApplication::setFont(platform::DesignFont(13));
     qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     platform::Application application;
     application.SetTitle(QStringLiteral("Kavrin Plusszo"));

@@ -1,5 +1,5 @@
-// The program's fonts: "MS Sans Serif" at a pixel size, with a metric-compatible
-// fallback where that face is not installed.
+// The program's fonts: "MS Sans Serif" at a pixel size, or a metric-compatible
+// stand-in where that face is not installed.
 #pragma once
 
 #include <QFont>

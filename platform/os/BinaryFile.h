@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace os {
 
@@ -39,8 +40,14 @@ public:
 
 private:
     std::uint64_t ReadLittleEndian(std::uint64_t offset, std::size_t count);
+    bool ReadFromStream(std::uint64_t offset, std::uint8_t* bytes, std::size_t count);
 
     std::ifstream stream_;
+    // The parsers read many small fields from a few places (headers, tables).
+    // A stream drops its buffer at every seek, so each field would cost a read
+    // of the system; the last block read is kept here instead.
+    std::vector<std::uint8_t> window_;
+    std::uint64_t windowOffset_ = 0;
     std::uint64_t size_ = 0;
     bool ok_ = false;
 };
