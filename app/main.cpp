@@ -26,11 +26,12 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qtApplication(argc, argv);
     fontPreload.ApplicationCreated();
+    qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     // Every window is set in the design face, and so is whatever Qt lays out in
     // the default face (a line edit's first layout, message boxes): one face
-    // fewer to open at start.
+    // fewer to open at start. After the icon, which gives the font thread time
+    // to finish the list of faces this waits for.
     QApplication::setFont(platform::DesignFont(13));
-    qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     platform::Application application;
     application.SetTitle(QStringLiteral("Kavrin Plusszo"));
 
