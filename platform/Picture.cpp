@@ -49,11 +49,13 @@ bool TPicture::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    if (std::optional<QImage> copied = CopyBmp24(file.readAll())) {
+    const QByteArray bytes = file.readAll();
+    if (std::optional<QImage> copied = CopyBmp24(bytes)) {
         bitmap_ = TBitmap(*copied);
         return true;
     }
-    QImage image(fileName);
+    // Any other picture is decoded by Qt from the bytes already read.
+    const QImage image = QImage::fromData(bytes);
     if (image.isNull())
         return false;
     bitmap_ = TBitmap(image);

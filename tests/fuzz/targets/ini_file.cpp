@@ -1,6 +1,7 @@
 // The INI text reader and in-place writer on any file text: a written value
-// reads back (without one pair of quotes around it), every other value and every other line stays as it was, and the
-// file functions write exactly what the text functions compute.
+// reads back (without one pair of quotes around it), every other value and
+// every other line stays as it was, and the file functions write exactly what
+// the text functions compute.
 #include "FuzzCheck.h"
 #include "IniFile.h"
 #include "IniText.h"
