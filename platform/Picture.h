@@ -33,8 +33,7 @@ private:
     QImage image_;
 };
 
-// An icon from a PNG file or resource. The format is given, so Qt does not
-// load every image-format plugin to guess it from the content.
+// An icon from a PNG file or resource.
 QIcon PngIcon(const QString& fileName);
 
 // What a picture control shows. Assign copies: a later change of the source
