@@ -43,7 +43,7 @@ build=${BENCH_BUILD:-build-bench}
 out=${BENCH_OUT:-$build/bench-results.txt}
 read -r -a priority <<<"${BENCH_PRIORITY:-}"
 
-scripts/setup.sh
+scripts/setup.sh test
 
 # Both programs run on a session bus of their own, as on a desktop. Without one,
 # Qt's accessibility bridge has libdbus start dbus-launch at the first label,
@@ -52,7 +52,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- "$self" "$@"
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUSSZO_TESTS=OFF >/dev/null
-ninja -C "$build" plusszo plusszo_floor plusszo_xprobe benchprobe >/dev/null
+ninja -C "$build" -j"$(nproc)" plusszo plusszo_floor plusszo_xprobe benchprobe >/dev/null
 
 game=$PWD/$build/app/plusszo
 floor=$PWD/$build/bench/plusszo_floor

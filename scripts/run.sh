@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh play
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUSSZO_TESTS=OFF >/dev/null
-ninja -C build-release plusszo
+ninja -C build-release -j"$(nproc)" plusszo
 
 if [ -n "${DISPLAY:-}" ]; then
   exec build-release/app/plusszo

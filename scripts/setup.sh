@@ -1,26 +1,55 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Plusszo needs on Debian 12 (as root).
+# Installs what Plusszo needs on Debian 12 (as root), by purpose:
+#   scripts/setup.sh play      build and start the game (the default)
+#   scripts/setup.sh test      everything the test command needs
+#   scripts/setup.sh windows   the Windows cross build and Wine
+# Several purposes may be given at once; a package already there is skipped.
 set -euo pipefail
 
-packages=(
+play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets
   libfontconfig-dev                           # reading the font configuration ahead at start
   fonts-liberation2                           # the fallback face with the layout's metrics
+)
+# Without a display the game is shown on a virtual one, with a screenshot.
+headless=(xvfb xauth imagemagick)
+
+windows=(
+  g++-mingw-w64-x86-64 mingw-w64-tools        # the Windows cross build
+  wine wine64                                 # ... and its tests
+  xz-utils                                    # unpacking the Windows Qt
+)
+
+test=(
   libgtest-dev libgmock-dev googletest        # tests
   xvfb xauth xdotool x11-utils imagemagick    # a virtual display, real X input, screenshots
-  g++-mingw-w64-x86-64 mingw-w64-tools        # the Windows build of the parts without Qt
-  wine wine64                                 # ... and its tests
   libx11-dev                                  # the X probe of the benchmark and the install test
   dbus-daemon                                 # the benchmark's session bus
   appstream desktop-file-utils                # validating the installed desktop files
-  dpkg-dev                                    # the Debian package's library dependencies (cpack)
+  dpkg-dev                                    # the Debian package's library dependencies
   python3                                     # the end-to-end tests
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )
 
+purposes=("$@")
+[ "${#purposes[@]}" -gt 0 ] || purposes=(play)
+
+packages=()
+for purpose in "${purposes[@]}"; do
+  case "$purpose" in
+    play)
+      packages+=("${play[@]}")
+      [ -n "${DISPLAY:-}" ] || packages+=("${headless[@]}")
+      ;;
+    test) packages+=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
+    windows) packages+=("${play[@]}" "${windows[@]}") ;;
+    *) echo "usage: $0 [play|test|windows]..." >&2; exit 2 ;;
+  esac
+done
+
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 

@@ -5,12 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh test
 
 started=$SECONDS
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_SANITIZE=ON >/dev/null
-ninja -C build-test
-(cd build-test && ctest --output-on-failure -j2)
+ninja -C build-test -j"$(nproc)"
+(cd build-test && ctest --output-on-failure -j"$(nproc)")
 echo "Linux build and tests: $((SECONDS - started)) s"
 
 # The Windows tests run in a Wine prefix of their own, made on first use. The
@@ -21,9 +21,9 @@ prefix="$PWD/build-test/wine-prefix"
 trap 'WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true' EXIT
 cmake -S . -B build-test/mingw -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_QT=OFF \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPLUSSZO_WINE_PREFIX="$prefix" >/dev/null
-ninja -C build-test/mingw
+ninja -C build-test/mingw -j"$(nproc)"
 built=$SECONDS
 scripts/wine-run.sh "$prefix" cmd /c exit
 echo "Wine ready: $((SECONDS - built)) s"
-(cd build-test/mingw && ctest --output-on-failure -j2)
+(cd build-test/mingw && ctest --output-on-failure -j"$(nproc)")
 echo "Windows build and tests under Wine: $((SECONDS - started)) s"

@@ -14,7 +14,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="$root/build-fuzz"
 only=""
-jobs=2
+jobs=$(nproc)
 build_first=1
 while [ $# -gt 1 ]; do
   case "$1" in
