@@ -1,6 +1,7 @@
 #include "UserFolders.h"
 
 #include "SettingsFileSandbox.h"
+#include "SmallTmpfs.h"
 
 #include <gtest/gtest.h>
 
@@ -80,4 +81,29 @@ TEST(UserFolders, EnsureDirCreatesParents)
     EXPECT_TRUE(os::EnsureDir(folder));
     sandbox.Write("");
     EXPECT_FALSE(os::EnsureDir(sandbox.Path() + "/sub"));  // under a file
+}
+
+// The reason a save cannot happen is the system's own, found by trying it:
+// a folder that is a file, a folder in the file's place, a full disk, a
+// read-only disk. None leaves a probe file behind.
+TEST(UserFolders, WriteProblemNamesTheSystemsReason)
+{
+    SettingsFileSandbox sandbox;
+    EXPECT_EQ(os::WriteProblem(sandbox.Path()), "");
+    sandbox.Write("[Beall]\n");
+    EXPECT_EQ(os::WriteProblem(sandbox.Path()), "");
+    EXPECT_EQ(os::WriteProblem(sandbox.Path() + "/plusszo.ini"), "Not a directory");
+    EXPECT_EQ(os::WriteProblem(sandbox.Folder() + "missing/plusszo.ini"), "No such file or directory");
+    EXPECT_EQ(os::WriteProblem(sandbox.Folder()), "Is a directory");
+    EXPECT_NE(os::CreateDirProblem("/dev/null/plusszo/"), "");  // XDG_CONFIG_HOME=/dev/null
+    EXPECT_EQ(QDir(QString::fromStdString(sandbox.Folder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"plusszo.ini"}));
+
+    SmallTmpfs full("16k");
+    SmallTmpfs readOnly("16k", true);
+    if (!full.Mounted() || !readOnly.Mounted())
+        GTEST_SKIP() << full.Refusal();
+    full.Fill();
+    EXPECT_EQ(os::WriteProblem(full.Folder() + "plusszo.ini"), "No space left on device");
+    EXPECT_EQ(os::WriteProblem(readOnly.Folder() + "plusszo.ini"), "Read-only file system");
 }

@@ -12,11 +12,11 @@
 std::string PageFilePath(const std::string& fileName)
 {
     const std::string besideProgram = ProgramDir() + fileName;
-    if (os::CanWriteFile(besideProgram))
+    if (!InstalledCopy() && os::CanWriteFile(besideProgram))
         return besideProgram;
     std::string dataDir = os::UserDataDir("plusszo");
     if (dataDir.empty() || !os::EnsureDir(dataDir))
-        return besideProgram;
+        return InstalledCopy() ? std::string() : besideProgram;
     if (dataDir.back() != '/' && dataDir.back() != os::PathSeparator())
         dataDir += os::PathSeparator();
     return dataDir + fileName;
@@ -32,7 +32,8 @@ void ShowEmbeddedPage(const EmbeddedPage& page)
         return;
     const std::string path = PageFilePath(page.fileName);
     // Whether the write worked is not asked: the window shows what the file holds.
-    SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
+    if (!path.empty())
+        SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
     if (frmBongesz != nullptr)
         frmBongesz->ShowPage(QFile::decodeName(QByteArray::fromStdString(path)), true, page.showToolbar);
 }

@@ -13,9 +13,10 @@ struct EmbeddedPage {
 inline constexpr EmbeddedPage HelpPage{"sugo", "sugo1.htm", false};
 inline constexpr EmbeddedPage PurchasePage{"vasarlas", "vasarlas1.htm", true};
 
-// Where a page file goes: beside the program, as always; when that folder
-// cannot be written (an installed copy), the user's data folder, so the page
-// shown is never missing or out of date.
+// Where a page file goes: beside the program when a file can be written there;
+// otherwise, and always for an installed copy, the user's data folder, so the
+// page shown is never missing or out of date. Empty when an installed copy has
+// no user folder to write to.
 std::string PageFilePath(const std::string& fileName);
 
 // Writes the page's bytes, exactly, over its file and shows the file modally
