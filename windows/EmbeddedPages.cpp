@@ -31,9 +31,11 @@ void ShowEmbeddedPage(const EmbeddedPage& page)
     if (!loaded)
         return;
     const std::string path = PageFilePath(page.fileName);
-    // Whether the write worked is not asked: the window shows what the file holds.
-    if (!path.empty())
-        SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
+    // A page that cannot be written (a full disk, no folder to write to) is
+    // shown from the program's own copy, so the help is never blank or cut.
+    const bool written = !path.empty() && SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
+    const QString address = written ? QFile::decodeName(QByteArray::fromStdString(path))
+                                    : QStringLiteral("qrc") + resource->path;
     if (frmBongesz != nullptr)
-        frmBongesz->ShowPage(QFile::decodeName(QByteArray::fromStdString(path)), true, page.showToolbar);
+        frmBongesz->ShowPage(address, true, page.showToolbar);
 }

@@ -20,5 +20,7 @@ inline constexpr EmbeddedPage PurchasePage{"vasarlas", "vasarlas1.htm", true};
 std::string PageFilePath(const std::string& fileName);
 
 // Writes the page's bytes, exactly, over its file and shows the file modally
-// in the browser window. A page the program does not carry does nothing.
+// in the browser window; when the file cannot be written, the page is shown
+// from the program's own copy (a "qrc:" address). A page the program does not
+// carry does nothing.
 void ShowEmbeddedPage(const EmbeddedPage& page);
