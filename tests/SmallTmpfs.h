@@ -38,6 +38,12 @@ public:
     // The mount point, ending with its separator.
     std::string Folder() const { return mountPoint_.path().toStdString() + "/"; }
 
+    // Mounts it again read-only, keeping what it holds.
+    bool MakeReadOnly() const
+    {
+        return mounted_ && mount("tmpfs", Folder().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
     // Fills the file system with one file until it takes no more.
     void Fill() const
     {

@@ -1,45 +1,16 @@
 #include "UserFolders.h"
 
 #include "SettingsFileSandbox.h"
+#include "ScopedEnvironment.h"
 #include "SmallTmpfs.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
-#include <cstdlib>
-#include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
-namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-}  // namespace
 
 // The XDG variables win when they hold an absolute path; otherwise the folders
 // lie below the home folder.
@@ -57,6 +28,14 @@ TEST(UserFolders, FollowTheXdgBaseFolders)
         const ScopedEnvironment data("XDG_DATA_HOME", "relative/data");
         EXPECT_EQ(os::UserConfigDir("plusszo"), "/home/anna/.config/plusszo/");
         EXPECT_EQ(os::UserDataDir("plusszo"), "/home/anna/.local/share/plusszo/");
+    }
+    {
+        // Without HOME the account's own home folder stands in.
+        const ScopedEnvironment noHome("HOME", nullptr);
+        const ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
+        const passwd* account = getpwuid(getuid());
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(os::UserConfigDir("plusszo"), std::string(account->pw_dir) + "/.config/plusszo/");
     }
 }
 
