@@ -72,9 +72,3 @@ void SetProgramEnvironment(const std::string& iniFile, const std::string& dir)
     programDir() = dir;
     installedCopy() = false;
 }
-
-void SetSettingsFiles(const std::string& readFrom, const std::string& writeTo)
-{
-    iniReadFileName() = readFrom;
-    iniFileName() = writeTo;
-}

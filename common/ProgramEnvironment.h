@@ -31,5 +31,3 @@ void InitProgramEnvironment(const std::string& executablePath, std::uint32_t see
 // For tests: point the settings file (read and written) and the program folder
 // elsewhere, as a copy that is not installed.
 void SetProgramEnvironment(const std::string& iniFileName, const std::string& programDir);
-// For tests: the settings read from one file and saved to another.
-void SetSettingsFiles(const std::string& readFrom, const std::string& writeTo);

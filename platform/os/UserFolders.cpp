@@ -130,7 +130,7 @@ std::string WriteProblem(const std::string& path)
     if (probe == INVALID_HANDLE_VALUE)
         return systemErrorText(GetLastError());
     DWORD written = 0;
-    const bool stored = WriteFile(probe, "x", 1, &written, nullptr) && written == 1 && FlushFileBuffers(probe);
+    const bool stored = WriteFile(probe, "x", 1, &written, nullptr) && written == 1;
     const DWORD code = GetLastError();
     CloseHandle(probe);
     if (!stored)
@@ -176,12 +176,13 @@ std::string UserDataDir(const std::string& program)
 std::string WriteProblem(const std::string& path)
 {
     const std::string folder = folderOf(path);
-    // A byte written and flushed: a full disk refuses it, an empty file it would not.
+    // A byte written: a full disk refuses it, an empty file it would not. Not
+    // flushed, which would cost the start tens of milliseconds.
     const std::string probe = probeName(folder);
     const int handle = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (handle < 0)
         return std::strerror(errno);
-    const bool stored = write(handle, "x", 1) == 1 && fsync(handle) == 0;
+    const bool stored = write(handle, "x", 1) == 1;
     const int code = errno;
     close(handle);
     unlink(probe.c_str());

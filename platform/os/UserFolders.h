@@ -17,7 +17,7 @@ std::string UserDataDir(const std::string& program);
 // Why a file at path cannot be saved, in the system's words ("Permission
 // denied", "No space left on device", "Not a directory"), or an empty text
 // when it can. Asked of the file system itself, not of access rights alone: a
-// new file is created in the folder, written, flushed and removed, and a file
+// new file is created in the folder, written and removed, and a file
 // already at path must open for writing. The folder is not created here.
 std::string WriteProblem(const std::string& path);
 
