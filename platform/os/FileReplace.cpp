@@ -185,6 +185,8 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+bool IsForeignLink(const std::string&) { return false; }
+
 #else
 
 namespace {
@@ -373,6 +375,12 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::s
         return fail(reason, error);
     syncFolder(target);
     return true;
+}
+
+bool IsForeignLink(const std::string& path)
+{
+    struct stat link {};
+    return lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && !isOwnLink(path, link);
 }
 
 #endif

@@ -25,4 +25,9 @@ namespace os {
 // is left, and reason (when given) receives the system's text for the error.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
 
+// True when path is a symbolic link that ReplaceFileContents replaces instead of
+// following, one that someone else may have planted: what it points to is not
+// this program's file, to be neither read nor written. Always false on Windows.
+bool IsForeignLink(const std::string& path);
+
 }  // namespace os
