@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -64,21 +65,44 @@ std::optional<std::int32_t> parseInteger(const std::string& text)
     return static_cast<std::int32_t>(*value);
 }
 
-void writeValue(const std::string& section, const std::string& key, const std::string& value)
+// The open session's copy of the file; none outside a session. The settings
+// are loaded and saved on the GUI thread only.
+os::IniFileEdit* openSession = nullptr;
+
+void saveOrThrow(const os::IniFileEdit& edit)
 {
     // The folder exists beside the program; a per-user folder may not yet.
-    const std::string folder = ProgramDirFor(IniFileName());
+    const std::string folder = ProgramDirFor(edit.Path());
     if (!folder.empty())
         os::EnsureDir(folder);
-    if (!os::IniWriteString(IniFileName(), section, key, value))
-        throw std::runtime_error("Unable to write to " + IniFileName());
+    std::string reason;
+    if (!edit.Save(&reason))
+        throw SettingsWriteError(edit.Path(), reason);
+}
+
+std::optional<std::string> readValue(const std::string& section, const std::string& key)
+{
+    if (openSession != nullptr)
+        return openSession->ReadString(section, key);
+    return os::IniReadString(IniReadFileName(), section, key);
+}
+
+void writeValue(const std::string& section, const std::string& key, const std::string& value)
+{
+    if (openSession != nullptr) {
+        openSession->WriteString(section, key, value);
+        return;
+    }
+    os::IniFileEdit edit(IniFileName());
+    edit.WriteString(section, key, value);
+    saveOrThrow(edit);
 }
 
 }  // namespace
 
 std::int32_t IniReadInteger(const std::string& section, const std::string& key, std::int32_t defaultValue)
 {
-    const std::optional<std::string> text = os::IniReadString(IniReadFileName(), section, key);
+    const std::optional<std::string> text = readValue(section, key);
     if (!text)
         return defaultValue;
     return parseInteger(*text).value_or(defaultValue);
@@ -97,4 +121,29 @@ void IniWriteInteger(const std::string& section, const std::string& key, std::in
 void IniWriteBool(const std::string& section, const std::string& key, bool value)
 {
     writeValue(section, key, value ? "1" : "0");
+}
+
+SettingsWriteError::SettingsWriteError(const std::string& path, std::string reason)
+    : std::runtime_error("Unable to write to " + path), reason_(std::move(reason))
+{
+}
+
+IniSettingsSession::IniSettingsSession(Use use)
+{
+    if (openSession == nullptr) {
+        edit_ = std::make_unique<os::IniFileEdit>(use == Use::Load ? IniReadFileName() : IniFileName());
+        openSession = edit_.get();
+    }
+}
+
+IniSettingsSession::~IniSettingsSession()
+{
+    if (edit_)
+        openSession = nullptr;
+}
+
+void IniSettingsSession::Commit()
+{
+    if (edit_)
+        saveOrThrow(*edit_);
 }

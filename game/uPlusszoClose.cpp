@@ -5,6 +5,7 @@
 #include "uPlusszo.h"
 
 #include "Application.h"
+#include "IniValues.h"
 #include "ProgramEnvironment.h"
 #include "UserFolders.h"
 
@@ -55,8 +56,12 @@ void TfrmPlusszo::closeEvent(QCloseEvent* event)
         return;
     }
     QString failure;
+    std::string problem;
     try {
         FormClose();
+    } catch (const SettingsWriteError& error) {
+        failure = QString::fromUtf8(error.what());
+        problem = error.Reason();
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     } catch (...) {
@@ -68,7 +73,10 @@ void TfrmPlusszo::closeEvent(QCloseEvent* event)
         return;
     }
 
-    if (const std::string problem = saveProblem(); !problem.empty())
+    // The writer's own reason, else what the file system says now.
+    if (problem.empty())
+        problem = saveProblem();
+    if (!problem.empty())
         failure += QStringLiteral(": ") + QString::fromLocal8Bit(problem.c_str());
     ++failedCloses_;
     bool quit = false;

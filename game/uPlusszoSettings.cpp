@@ -7,6 +7,8 @@
 
 void TfrmPlusszo::LoadSettings()
 {
+    // All values come from one reading of the file.
+    const IniSettingsSession settings(IniSettingsSession::Use::Load);
     LoadFormPlacement(*this);
     std::int32_t index = IniReadInteger("Beall", "Hatar", 0);
     // An index the list does not have would leave an empty text and no limit;
@@ -20,9 +22,13 @@ void TfrmPlusszo::LoadSettings()
 
 void TfrmPlusszo::SaveSettings()
 {
+    // Every value goes into one copy of the file, which then replaces the file
+    // at once: a failure or a kill leaves all of the old values or all of the new.
+    IniSettingsSession settings;
     // -1 when the user typed a limit of their own.
     IniWriteInteger("Beall", "Hatar", cobMax->currentIndex());
     SaveFormPlacement(*this);
+    settings.Commit();
 }
 
 void TfrmPlusszo::FormClose() { SaveSettings(); }

@@ -7,6 +7,8 @@
 #include <QDir>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,4 +78,47 @@ TEST(IniFile, ReadOnlyFileIsRefusedAndKeptWhole)
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
     EXPECT_EQ(entriesOf(sandbox.Folder()), QStringList({"plusszo.ini"}));
+}
+
+// In a folder that others can write, a link at the settings file's name may be
+// someone else's trap: what it points to is neither read nor written, and the
+// link is replaced by the new file.
+TEST(IniFile, LinkInASharedFolderIsReplacedNotFollowed)
+{
+    SettingsFileSandbox sandbox;
+    SettingsFileSandbox elsewhere;
+    const std::string victim = elsewhere.Folder() + "victim";
+    SettingsFileSandbox::WriteFile(victim, "keep me\n");
+    ASSERT_EQ(chmod(sandbox.Folder().c_str(), 01777), 0);
+    ASSERT_EQ(symlink(victim.c_str(), sandbox.Path().c_str()), 0);
+
+    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
+    SettingsFileSandbox::WriteFile(victim, "[Beall]\nHatar=7\n");
+    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
+    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+
+    EXPECT_EQ(SettingsFileSandbox::ReadFile(victim), "[Beall]\nHatar=7\n");
+    struct stat status {};
+    ASSERT_EQ(lstat(sandbox.Path().c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
+}
+
+// A write removes the temporary files that killed writes left behind, but not
+// one that a running write still holds, nor anything else.
+TEST(IniFile, LeftoversOfKilledWritesAreRemoved)
+{
+    SettingsFileSandbox sandbox;
+    const std::string folder = sandbox.Folder();
+    SettingsFileSandbox::WriteFile(folder + ".plusszo.ini.0123456789abcdef.tmp", "killed");
+    SettingsFileSandbox::WriteFile(folder + ".plusszo.ini.fedcba9876543210.tmp", "running");
+    SettingsFileSandbox::WriteFile(folder + ".plusszo.ini.mine.tmp", "not ours");
+    const int running = open((folder + ".plusszo.ini.fedcba9876543210.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+
+    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+    close(running);
+
+    EXPECT_EQ(entriesOf(folder), QStringList({".plusszo.ini.fedcba9876543210.tmp", ".plusszo.ini.mine.tmp", "plusszo.ini"}));
 }

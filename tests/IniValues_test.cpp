@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -64,8 +67,9 @@ TEST(IniValues, FailedWriteThrowsWithTheFullPath)
     try {
         IniWriteInteger("Beall", "Hatar", 3);
         ADD_FAILURE() << "no error raised";
-    } catch (const std::runtime_error& error) {
+    } catch (const SettingsWriteError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + sandbox.Path());
+        EXPECT_EQ(error.Reason(), std::make_error_code(std::errc::is_a_directory).message());
     }
     EXPECT_EQ(QDir(QString::fromStdString(sandbox.Folder())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"plusszo.ini"}));
@@ -83,4 +87,39 @@ TEST(IniValues, FirstWriteCreatesTheSettingsFolder)
     SetProgramEnvironment(path, sandbox.Folder());
     IniWriteInteger("Beall", "Hatar", 0);
     EXPECT_EQ(SettingsFileSandbox::ReadFile(path), "[Beall]\nHatar=0\n");
+}
+
+// Inside a session the file is read once and written once, on Commit, with
+// every value; a session that ends without Commit, or whose Commit fails,
+// writes nothing.
+TEST(IniValues, SessionWritesAllValuesAtOnce)
+{
+    SettingsFileSandbox sandbox;
+    sandbox.Write("[Beall]\nHatar=1\n");
+    {
+        IniSettingsSession session;
+        IniWriteInteger("Beall", "Hatar", 2);
+        IniWriteBool("frmPlusszo", "Maximal", true);
+        EXPECT_EQ(IniReadInteger("Beall", "Hatar", 0), 2);
+        sandbox.Write("[Beall]\nHatar=9\n");  // changed meanwhile: the session has its copy
+        EXPECT_EQ(IniReadInteger("Beall", "Hatar", 0), 2);
+    }
+    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=9\n");
+
+    {
+        IniSettingsSession session;
+        IniWriteInteger("Beall", "Hatar", 3);
+        IniWriteInteger("frmPlusszo", "Bal", 4);
+        EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=9\n");
+        session.Commit();
+    }
+    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n[frmPlusszo]\nBal=4\n");
+
+    const QString path = QString::fromStdString(sandbox.Path());
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));  // a folder where the file should be
+    IniSettingsSession failing;
+    IniWriteInteger("Beall", "Hatar", 5);
+    EXPECT_THROW(failing.Commit(), SettingsWriteError);
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,16 @@ private:
     int count_ = 0;
 };
 
+// Each lookup in file reads the same from us as from Windows.
+void ExpectReadsLikeWindows(ProfileFiles& files, const std::string& file, const std::vector<Lookup>& lookups)
+{
+    const std::string path = files.Write(file);
+    for (const Lookup& lookup : lookups) {
+        SCOPED_TRACE("[" + lookup.section + "] " + lookup.key + " in:\n" + file);
+        EXPECT_EQ(os::IniReadString(path, lookup.section, lookup.key), ProfileRead(path, lookup.section, lookup.key));
+    }
+}
+
 }  // namespace
 
 // Letter case, blanks, comments, line ends, missing and repeated sections, and
@@ -65,13 +76,50 @@ TEST(WindowsProfile, ReadsWhatWindowsReads)
         {"", {{"Beall", "Hatar"}}},
     };
     ProfileFiles files;
-    for (const Case& c : cases) {
-        const std::string path = files.Write(c.file);
-        for (const Lookup& lookup : c.lookups) {
-            SCOPED_TRACE("[" + lookup.section + "] " + lookup.key + " in:\n" + c.file);
-            EXPECT_EQ(os::IniReadString(path, lookup.section, lookup.key), ProfileRead(path, lookup.section, lookup.key));
-        }
-    }
+    for (const Case& c : cases)
+        ExpectReadsLikeWindows(files, c.file, c.lookups);
+}
+
+namespace {
+
+using namespace std::string_literals;
+
+// Files made by hand and by other programs: line ends of every kind and none,
+// blanks of every kind, NUL bytes, a byte-order mark, broken section headers,
+// quotes and keys without "=".
+const struct AwkwardFile {
+    std::string file;
+    std::vector<Lookup> lookups;
+} awkwardFiles[] = {
+    {"[Beall]\rHatar=3\rBal=4\r", {{"Beall", "Hatar"}, {"Beall", "Bal"}}},
+    {"[Beall]\nHatar=3\r", {{"Beall", "Hatar"}}},
+    {"[Beall]\r\nHatar=3\r", {{"Beall", "Hatar"}, {"Beall", "Bal"}}},
+    {"[Beall]\rHatar=3\nBal=4\r\nTeto=5\rSzel=6\r", {{"Beall", "Hatar"}, {"Beall", "Bal"}, {"Beall", "Teto"}, {"Beall", "Szel"}}},
+    {"[Beall]\n\rHatar=3\n\r\r\nBal=\r4\r\r\n", {{"Beall", "Hatar"}, {"Beall", "Bal"}}},
+    {"\v[Beall]\f\r\n\v\f Hatar \v\f= \v\f3 \v\f\x1a\r\nBal=4\xa0\x1c\r\n\x1cTeto=5\r\n",
+     {{"Beall", "Hatar"}, {"Beall", "Bal"}, {"Beall", "Teto"}}},
+    {"[Beall]\nHa\0tar=3\nBal=4\0x\nTeto=\0\nSzel\0=6\n\0Mag=7\nA=3 \0\nB=\"1\"\0\nC=\"1\0\"\nD= \0 3\n"s,
+     {{"Beall", "Ha"}, {"Beall", "Hatar"}, {"Beall", "Bal"}, {"Beall", "Teto"}, {"Beall", "Szel"}, {"Beall", "Mag"},
+      {"Beall", "A"}, {"Beall", "B"}, {"Beall", "C"}, {"Beall", "D"}}},
+    {"[Be\0all]\nHatar=3\n[Beall]\nHatar=4\n[x]\0\nBal=5\n"s, {{"Be", "Hatar"}, {"Beall", "Hatar"}, {"x", "Bal"}}},
+    {"\xEF\xBB\xBF[Beall]\r\nHatar=3\r\n", {{"Beall", "Hatar"}}},
+    {"\xEF\xBB\xBFHatar=1\r\n[Beall]\r\nHatar=3\r\n", {{"Beall", "Hatar"}}},
+    {"[Beall]\r\nHatar=3\r\n\xEF\xBB\xBF[frm]\r\nBal=1\r\n", {{"frm", "Bal"}, {"Beall", "Bal"}}},
+    {"[Beall]\r\n[\r\nHatar=3\r\n[frm\r\nBal=4\r\n[x=5\r\n",
+     {{"Beall", "Hatar"}, {"Beall", "Bal"}, {"frm", "Bal"}, {"Beall", "["}, {"Beall", "[frm"}, {"Beall", "[x"}}},
+    {"[Beall]x\r\nHatar=3\r\n[frm]]\r\nBal=1\r\n[ a ] b ]\r\nc=2\r\n",
+     {{"Beall", "Hatar"}, {"frm]", "Bal"}, {"frm", "Bal"}, {"a ] b", "c"}, {"a", "c"}}},
+    {"[Beall]\r\nHatar\r\nHatar=3\r\nBal=\"100\"\r\nTeto= \" 7 \" \r\n", {{"Beall", "Hatar"}, {"Beall", "Bal"}, {"Beall", "Teto"}}},
+};
+
+}  // namespace
+
+// Awkward files read the same as Windows reads them.
+TEST(WindowsProfile, ReadsAwkwardFilesAsWindowsDoes)
+{
+    ProfileFiles files;
+    for (const AwkwardFile& c : awkwardFiles)
+        ExpectReadsLikeWindows(files, c.file, c.lookups);
 }
 
 // Setting a value changes the file as Windows changes it, except where the
@@ -119,6 +167,27 @@ TEST(WindowsProfile, WritesWhatWindowsWrites)
             EXPECT_NE(ReadWholeFile(windows), *c.ownResult) << "no longer differs from Windows";
         }
         EXPECT_EQ(ProfileRead(ours, c.where.section, c.where.key), "42");
+    }
+}
+
+// Setting a value in an awkward file changes what Windows reads for that key
+// only; every other key reads as before.
+TEST(WindowsProfile, WritingAwkwardFilesKeepsWhatWindowsReadsElsewhere)
+{
+    ProfileFiles files;
+    for (const AwkwardFile& c : awkwardFiles) {
+        for (const Lookup& where : {Lookup{"Beall", "Hatar"}, Lookup{"Beall", "Uj"}, Lookup{"frmPlusszo", "Bal"}}) {
+            SCOPED_TRACE("[" + where.section + "] " + where.key + " set in:\n" + c.file);
+            const std::string before = files.Write(c.file);
+            const std::string after = files.Write(c.file);
+            ASSERT_TRUE(os::IniWriteString(after, where.section, where.key, "42"));
+            EXPECT_EQ(ProfileRead(after, where.section, where.key), "42");
+            for (const Lookup& other : c.lookups) {
+                if (_stricmp(other.section.c_str(), where.section.c_str()) != 0 || _stricmp(other.key.c_str(), where.key.c_str()) != 0)
+                    EXPECT_EQ(ProfileRead(after, other.section, other.key), ProfileRead(before, other.section, other.key))
+                        << "[" << other.section << "] " << other.key;
+            }
+        }
     }
 }
 

@@ -1,38 +1,58 @@
 #include "IniText.h"
 
-#include <cstddef>
-#include <vector>
-
 namespace os {
 namespace {
 
 constexpr std::size_t none = static_cast<std::size_t>(-1);
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 struct Line {
+    std::size_t start = 0;     // offset of the content in the text
     std::string_view content;  // without its line end
-    std::string_view end;      // "\r\n", "\n" or empty for an unterminated last line
+    std::string_view end;      // "\r\n", "\r", "\n" or empty for an unterminated last line
 };
 
-std::vector<Line> splitLines(std::string_view text)
-{
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t newline = text.find('\n', start);
-        if (newline == std::string_view::npos) {
-            lines.push_back({text.substr(start), {}});
-            break;
-        }
-        std::size_t contentEnd = newline;
-        if (contentEnd > start && text[contentEnd - 1] == '\r')
-            --contentEnd;
-        lines.push_back({text.substr(start, contentEnd - start), text.substr(contentEnd, newline + 1 - contentEnd)});
-        start = newline + 1;
+// The lines of a text one after the other, without copying or collecting them,
+// so that a huge file costs no more than one pass per lookup. The next CR and
+// the next LF are each searched for only once the reader has passed the last
+// one found, so every byte is looked at about twice, whatever the line ends.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text)
+        : text_(text),
+          next_(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0),
+          nextLf_(text.find('\n', next_)),
+          nextCr_(text.find('\r', next_))
+    {
     }
-    return lines;
-}
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    bool Next(Line& line)
+    {
+        if (next_ >= text_.size())
+            return false;
+        if (nextLf_ < next_)
+            nextLf_ = text_.find('\n', next_);
+        if (nextCr_ < next_)
+            nextCr_ = text_.find('\r', next_);
+        const std::size_t contentEnd = nextLf_ < nextCr_ ? nextLf_ : nextCr_;
+        std::size_t lineEnd = text_.size();
+        if (contentEnd != std::string_view::npos)
+            lineEnd = contentEnd + (contentEnd == nextCr_ && nextLf_ == contentEnd + 1 ? 2 : 1);
+        const std::size_t contentLength = (contentEnd == std::string_view::npos ? text_.size() : contentEnd) - next_;
+        line = {next_, text_.substr(next_, contentLength), text_.substr(next_ + contentLength, lineEnd - next_ - contentLength)};
+        next_ = lineEnd;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t next_;
+    // Where the next LF and CR stand (npos: none); refreshed once passed.
+    std::size_t nextLf_;
+    std::size_t nextCr_;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a'; }
 
 std::string_view trimmed(std::string_view text)
 {
@@ -42,6 +62,9 @@ std::string_view trimmed(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
+
+// Names and values are read as far as a NUL byte, as Windows keeps them.
+std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -55,60 +78,84 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-// A line is a section header, a key line or anything else (comments, blanks).
+// A line is a section header, a key line (with or without "=") or blank.
 struct Parsed {
-    enum Kind { header, key, other } kind = other;
-    std::string_view name;   // section or key name, trimmed
-    std::string_view value;  // key lines only, trimmed
+    enum Kind { header, key, blank } kind = blank;
+    std::string_view spelling;  // the name as it stands, trimmed
+    bool hasValue = false;      // key lines only
+    std::string_view value;     // key lines only, trimmed
+
+    std::string_view Name() const { return untilNul(spelling); }
 };
 
 Parsed parse(std::string_view content)
 {
     const std::string_view text = trimmed(content);
-    if (!text.empty() && text.front() == '[') {
+    if (text.empty())
+        return {};
+    if (text.front() == '[') {
         const std::size_t close = text.rfind(']');
-        const std::size_t nameEnd = close == std::string_view::npos ? text.size() : close;
-        return {Parsed::header, trimmed(text.substr(1, nameEnd - 1)), {}};
+        if (close != std::string_view::npos)
+            return {Parsed::header, trimmed(text.substr(1, close - 1)), false, {}};
     }
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
-        return {};
-    return {Parsed::key, trimmed(text.substr(0, equals)), trimmed(text.substr(equals + 1))};
+        return {Parsed::key, text, false, {}};
+    return {Parsed::key, trimmed(text.substr(0, equals)), true, trimmed(text.substr(equals + 1))};
 }
 
-// Where key stands in section: the section's header, its last key line and the
-// key's own line, each `none` when absent. Only the first matching section counts.
+// Where key stands in section: the section's header, its last "key=value" line
+// and the key's own line. Only the first matching section and key count.
 struct Place {
-    std::size_t header = none;
-    std::size_t lastKey = none;
-    std::size_t key = none;
+    Line header;
+    Line lastValue;
+    Line key;
+    Parsed keyLine;
+    bool hasHeader = false;
+    bool hasLastValue = false;
+    bool hasKey = false;
+    Line last;  // the text's last line
+    bool hasLines = false;
+    std::string_view firstEnd;  // the first line end of the text, if any
 };
 
-Place locate(const std::vector<Line>& lines, std::string_view section, std::string_view key)
+Place locate(std::string_view text, std::string_view section, std::string_view key)
 {
     Place place;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Parsed line = parse(lines[i].content);
-        if (line.kind == Parsed::header) {
-            if (place.header != none)
-                break;
-            if (sameName(line.name, section))
-                place.header = i;
-        } else if (line.kind == Parsed::key && place.header != none) {
-            place.lastKey = i;
-            if (place.key == none && sameName(line.name, key))
-                place.key = i;
+    LineReader reader(text);
+    Line line;
+    bool inSection = false;
+    while (reader.Next(line)) {
+        place.last = line;
+        place.hasLines = true;
+        if (place.firstEnd.empty())
+            place.firstEnd = line.end;
+        const Parsed parsed = parse(line.content);
+        if (parsed.kind == Parsed::header) {
+            if (place.hasHeader) {
+                inSection = false;
+                // Nothing further matters once the section is behind and the first line end known.
+                if (!place.firstEnd.empty())
+                    break;
+                continue;
+            }
+            if (sameName(parsed.Name(), section)) {
+                place.header = line;
+                place.hasHeader = inSection = true;
+            }
+        } else if (parsed.kind == Parsed::key && inSection) {
+            if (parsed.hasValue) {
+                place.lastValue = line;
+                place.hasLastValue = true;
+            }
+            if (!place.hasKey && sameName(parsed.Name(), key)) {
+                place.key = line;
+                place.keyLine = parsed;
+                place.hasKey = true;
+            }
         }
     }
     return place;
-}
-
-std::string_view lineEndOf(const std::vector<Line>& lines, std::string_view fallback)
-{
-    for (const Line& line : lines)
-        if (!line.end.empty())
-            return line.end;
-    return fallback;
 }
 
 // A value in one pair of matching quotes reads without them, as Windows reads it.
@@ -123,52 +170,60 @@ std::string_view unquoted(std::string_view value)
 
 std::optional<std::string> IniTextValue(std::string_view text, std::string_view section, std::string_view key)
 {
-    const std::vector<Line> lines = splitLines(text);
-    const Place place = locate(lines, section, key);
-    if (place.key == none)
+    const Place place = locate(text, section, key);
+    if (!place.hasKey || !place.keyLine.hasValue)
         return std::nullopt;
-    return std::string(unquoted(parse(lines[place.key].content).value));
+    return std::string(unquoted(untilNul(place.keyLine.value)));
+}
+
+IniTextChange IniTextChangeFor(std::string_view text, std::string_view section, std::string_view key,
+                               std::string_view value, std::string_view newTextLineEnd)
+{
+    const Place place = locate(text, section, key);
+    const std::string_view lineEnd = place.firstEnd.empty() ? newTextLineEnd : place.firstEnd;
+
+    if (place.hasKey) {
+        // The key keeps the spelling it has in the file; the line keeps its end.
+        std::string line(place.keyLine.spelling);
+        line += '=';
+        line += value;
+        return {place.key.start, place.key.content.size(), std::move(line)};
+    }
+
+    // A missing key goes after its section's last value, or right under its
+    // header; a missing section goes to the end of the text.
+    std::size_t offset = text.size();
+    bool terminate = place.hasLines && place.last.end.empty();
+    if (place.hasHeader) {
+        const Line& after = place.hasLastValue ? place.lastValue : place.header;
+        offset = after.start + after.content.size() + after.end.size();
+        terminate = after.end.empty();  // only the text's last line lacks an end
+    }
+    std::string added;
+    if (terminate)
+        added += lineEnd;
+    if (!place.hasHeader) {
+        added += '[';
+        added += section;
+        added += ']';
+        added += lineEnd;
+    }
+    added += key;
+    added += '=';
+    added += value;
+    added += lineEnd;
+    return {offset, 0, std::move(added)};
 }
 
 std::string IniTextWithValue(std::string_view text, std::string_view section, std::string_view key,
                              std::string_view value, std::string_view newTextLineEnd)
 {
-    const std::vector<Line> lines = splitLines(text);
-    const std::string_view lineEnd = lineEndOf(lines, newTextLineEnd);
-    const Place place = locate(lines, section, key);
-
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
-    std::size_t insertAfter = none;
-    if (place.header != none && place.key == none)
-        insertAfter = place.lastKey != none ? place.lastKey : place.header;
-
+    const IniTextChange change = IniTextChangeFor(text, section, key, value, newTextLineEnd);
     std::string result;
-    result.reserve(text.size() + keyLine.size() + section.size() + 8);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == place.key) {
-            // The key keeps the spelling it has in the file.
-            result += parse(lines[i].content).name;
-            result += "=";
-            result += value;
-        } else {
-            result += lines[i].content;
-        }
-        result += lines[i].end;
-        if (i == insertAfter) {
-            if (lines[i].end.empty())
-                result += lineEnd;
-            result += keyLine;
-            result += lineEnd;
-        }
-    }
-    if (place.header == none) {
-        if (!lines.empty() && lines.back().end.empty())
-            result += lineEnd;
-        result += "[" + std::string(section) + "]";
-        result += lineEnd;
-        result += keyLine;
-        result += lineEnd;
-    }
+    result.reserve(text.size() - change.length + change.replacement.size());
+    result += text.substr(0, change.offset);
+    result += change.replacement;
+    result += text.substr(change.offset + change.length);
     return result;
 }
 

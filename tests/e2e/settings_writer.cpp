@@ -1,22 +1,38 @@
-// Writes one settings value over and over, as fast as it can, so that a test
-// can kill it in the middle of a write: plusszo_settings_writer <file>.
-// Prints "ready" before the first write and the number written after each one.
-#include "IniFile.h"
+// Saves the settings over and over, as fast as it can, so that a test can kill
+// it in the middle of a save: plusszo_settings_writer <file> [saves].
+// Each save writes one number into every key of the main window's save, the
+// way closing the window does. Prints "ready" before the first save and the
+// number saved after each one; stops after the given number of saves.
+#include "IniValues.h"
+#include "ProgramEnvironment.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
     const std::string path = argv[1];
-    const std::string first = os::IniReadString(path, "Beall", "Hatar").value_or("0");
+    const long saves = argc == 3 ? std::stol(argv[2]) : -1;
+    SetProgramEnvironment(path, ProgramDirFor(path));
+    const long first = IniReadInteger("Beall", "Hatar", 0);
     std::printf("ready\n");
     std::fflush(stdout);
-    for (long value = std::stol(first) + 1;; ++value) {
-        if (!os::IniWriteString(path, "Beall", "Hatar", std::to_string(value)))
+    for (long value = first + 1; saves < 0 || value <= first + saves; ++value) {
+        try {
+            IniSettingsSession save;
+            const auto number = static_cast<std::int32_t>(value);
+            IniWriteInteger("Beall", "Hatar", number);
+            IniWriteBool("frmPlusszo", "Maximal", value % 2 != 0);
+            for (const char* key : {"Bal", "Teto", "Szel", "Mag"})
+                IniWriteInteger("frmPlusszo", key, number);
+            save.Commit();
+        } catch (const SettingsWriteError& error) {
+            std::fprintf(stderr, "%s: %s\n", error.what(), error.Reason().c_str());
             return 1;
+        }
         std::printf("%ld\n", value);
         std::fflush(stdout);
     }

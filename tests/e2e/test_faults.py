@@ -79,59 +79,82 @@ class UnwritableFolders(unittest.TestCase):
 
 
 class KilledWhileWriting(unittest.TestCase):
-    """The settings file is replaced whole: a kill at any moment leaves the old
-    file or the new one, never a torn or empty one."""
+    """A save replaces the settings file whole: a kill at any moment leaves all
+    of the old save or all of the new one, never a torn file or a mix of keys
+    from both, and the next save clears away what a killed one left behind."""
 
     KILLS = 200
+    KEYS = ("Maximal", "Bal", "Teto", "Szel", "Mag")
 
     def test_file_is_always_old_or_new(self):
         writer = os.environ["PLUSSZO_SETTINGS_WRITER"]
         folder = tempfile.mkdtemp(prefix="plusszo-kill-")
         self.addCleanup(shutil.rmtree, folder, True)
         path = os.path.join(folder, "plusszo.ini")
-        # A file of some size, so that a torn write shows.
+        # A file of some size, so that a torn write shows, with the main
+        # window's keys after a section of someone else's.
         filler = "".join("Kulcs%d=%s\r\n" % (i, "x" * (i % 50)) for i in range(3000))
-        template = "[Beall]\r\nHatar=%d\r\n[Egyeb]\r\n" + filler
+        template = "[Beall]\r\nHatar=%s\r\n[Egyeb]\r\n" + filler + "[frmPlusszo]\r\n" + \
+            "".join(key + "=%s\r\n" for key in self.KEYS)
         with open(path, "w", newline="") as file:
-            file.write(template % 0)
-        pattern = re.compile(re.escape(template).replace("%d", r"(\d+)", 1), re.S)
+            file.write(template % ((0,) * (1 + len(self.KEYS))))
+        pattern = re.compile(re.escape(template).replace("%s", r"(\d+)"), re.S)
 
-        # How long one write takes here, so that the kills fall before, in and
-        # between the writes of each run.
+        def saved_values():
+            with open(path, newline="") as file:
+                text = file.read()
+            match = pattern.fullmatch(text)
+            self.assertIsNotNone(match, "torn settings file after a kill: %d bytes" % len(text))
+            values = [int(v) for v in match.groups()]
+            hatar, maximal, others = values[0], values[1], values[2:]
+            return hatar, all(v == hatar for v in others) and maximal == hatar % 2
+
+        def temporary_files():
+            return [name for name in os.listdir(folder) if name != "plusszo.ini"]
+
+        # How long one save takes here, so that the kills fall before, in and
+        # between the saves of each run.
         with subprocess.Popen([writer, path], stdout=subprocess.PIPE, text=True) as process:
             process.stdout.readline()
             began = time.monotonic()
             for _ in range(3):
                 last = int(process.stdout.readline())
-            write_time = (time.monotonic() - began) / 3
+            save_time = (time.monotonic() - began) / 3
             process.kill()
 
         rng = random.Random(7)
         completed = 0
-        killed_in_first_write = 0
+        mixed = 0
+        most_left = 0
+        killed_in_first_save = 0
         for _ in range(self.KILLS):
             with subprocess.Popen([writer, path], stdout=subprocess.PIPE, text=True) as process:
                 self.assertEqual(process.stdout.readline(), "ready\n")
-                time.sleep(rng.uniform(0, 2 * write_time))
+                time.sleep(rng.uniform(0, 2 * save_time))
                 process.send_signal(signal.SIGKILL)
                 printed = [int(line) for line in process.stdout.read().split()]
-            with open(path, newline="") as file:
-                text = file.read()
-            match = pattern.fullmatch(text)
-            self.assertIsNotNone(match, "torn settings file after a kill: %d bytes" % len(text))
-            value = int(match.group(1))
+            value, whole = saved_values()
+            mixed += not whole
+            # Only the save under way when the kill came can have left a file.
+            most_left = max(most_left, len(temporary_files()))
             done = printed[-1] if printed else last
-            killed_in_first_write += not printed
-            # The write under way when the kill came may have been completed.
+            killed_in_first_save += not printed
+            # The save under way when the kill came may have been completed.
             self.assertIn(value, (done, done + 1))
             completed += value - last
             last = value
-        # The kills fell both into the first write of a run and after some writes.
-        self.assertGreater(killed_in_first_write, self.KILLS // 10)
-        self.assertGreater(self.KILLS - killed_in_first_write, self.KILLS // 10)
-        leftovers = [name for name in os.listdir(folder) if name != "plusszo.ini"]
-        print("%d kills, %d completed writes, %.0f ms a write, %d temporary files left behind"
-              % (self.KILLS, completed, 1000 * write_time, len(leftovers)))
+        left_after_kills = len(temporary_files())
+        # The next save clears away what the killed ones left.
+        subprocess.run([writer, path, "1"], check=True, stdout=subprocess.DEVNULL)
+        print("%d kills, %d completed saves, %.0f ms a save, %d mixed saves, at most %d temporary file(s) at once, "
+              "%d after the kills, %d after the next save"
+              % (self.KILLS, completed, 1000 * save_time, mixed, most_left, left_after_kills, len(temporary_files())))
+        self.assertEqual(mixed, 0)
+        self.assertLessEqual(most_left, 1)
+        self.assertEqual(temporary_files(), [])
+        # The kills fell both into the first save of a run and after some saves.
+        self.assertGreater(killed_in_first_save, self.KILLS // 10)
+        self.assertGreater(self.KILLS - killed_in_first_save, self.KILLS // 10)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer and runs each for the given
-# number of seconds on a copy of its checked-in corpus, two at a time.
+# Builds the fuzz targets with clang and libFuzzer and runs each on a copy of
+# its checked-in corpus, two at a time:
 #
 #   tests/fuzz/run.sh [--build-dir DIR] [--only TARGET] [--jobs N] [--no-build] SECONDS
+#   tests/fuzz/run.sh [--build-dir DIR] [--only TARGET] [--jobs N] [--no-build] --runs N [--seed S]
+#
+# SECONDS: a search for new inputs for that long, from a random seed; what it
+# finds goes into the corpus (tests/fuzz/corpus/TARGET/) with its fix.
+# --runs N: the same every time: every input of the corpus once, then N inputs
+# made from the seed S (1 unless given). The test command runs this.
 #
 # --no-build runs what an earlier call built (several runs may share a build).
 #
@@ -16,16 +22,26 @@ build="$root/build-fuzz"
 only=""
 jobs=$(nproc)
 build_first=1
-while [ $# -gt 1 ]; do
+runs=""
+seed=1
+seconds=""
+usage="usage: run.sh [--build-dir DIR] [--only TARGET] [--jobs N] [--no-build] (SECONDS | --runs N [--seed S])"
+while [ $# -gt 0 ]; do
   case "$1" in
     --no-build) build_first=0; shift ;;
     --build-dir) build="$2"; shift 2 ;;
     --only) only="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
-    *) break ;;
+    --runs) runs="$2"; shift 2 ;;
+    --seed) seed="$2"; shift 2 ;;
+    [0-9]*) seconds="$1"; shift ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
-seconds="${1:?usage: run.sh [--build-dir DIR] [--only TARGET] [--jobs N] [--no-build] SECONDS}"
+if [ -n "$runs" ] && [ -n "$seconds" ] || [ -z "$runs$seconds" ]; then
+  echo "$usage" >&2
+  exit 2
+fi
 
 fuzzer_runtime="$(clang++-14 -print-resource-dir 2>/dev/null)/lib/linux/libclang_rt.fuzzer-x86_64.a"
 if [ ! -e "$fuzzer_runtime" ]; then
@@ -37,7 +53,12 @@ if [ "$build_first" -eq 1 ]; then
   cmake -S "$here/targets" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   ninja -C "$build" -j "$jobs" ${only:+fuzz_$only} >/dev/null
 fi
-[ "$seconds" -gt 0 ] || exit 0
+[ -n "$runs" ] || [ "$seconds" -gt 0 ] || exit 0
+if [ -n "$runs" ]; then
+  limits=(-runs="$runs" -seed="$seed")
+else
+  limits=(-max_total_time="$seconds")
+fi
 
 targets=()
 for corpus in "$here"/corpus/*/; do
@@ -53,7 +74,7 @@ run_target() {
   local target="$1" work="$build/work/$1"
   rm -rf "$work" && mkdir -p "$work/corpus" "$build/findings"
   cp "$here/corpus/$target"/* "$work/corpus/" 2>/dev/null || true
-  if "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
+  if "$build/fuzz_$target" "${limits[@]}" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
        -artifact_prefix="$build/findings/$target-" "$work/corpus" >"$work/log" 2>&1; then
     echo "$target: $(grep -E '^stat::number_of_executed_units' "$work/log" | awk '{print $2}') runs," \
          "$(grep -oE 'cov: [0-9]+' "$work/log" | tail -1) edges, no finding"

@@ -20,11 +20,36 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <random>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer run time's count of heap bytes in use (declared here: g++ comes
+// without the sanitizer's headers).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+// The soak runs as it is, without a test runner's environment: a small
+// quarantine, and the font configuration's memory, kept for the process's life,
+// not reported as a leak.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=1"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+#endif
+
 namespace {
+
+// What the flatness check watches: in a sanitizer build the bytes the program
+// holds on the heap (resident memory there also grows with the sanitizer's own
+// shadow and free lists), otherwise the resident memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* watchedMemory = "heap in use";
+long watchedKib() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
+#else
+constexpr const char* watchedMemory = "resident memory";
+long residentKib();
+long watchedKib() { return residentKib(); }
+#endif
 
 long residentKib()
 {
@@ -227,24 +252,25 @@ int main(int argc, char** argv)
         if (now % 60000 == 0)
             w.grab();  // paint the whole window now and then
         if (now % 10000 == 0) {
-            const long rss = residentKib();
+            const long rss = watchedKib();
             peakRss = std::max(peakRss, rss);
             // Warm once the caches of the first minutes are filled.
             if (warmRss == 0 && now >= std::max(30000L, std::min(300000L, simulatedMs / 4)))
                 warmRss = rss;
         }
     }
-    const long endRss = residentKib();
+    const long endRss = watchedKib();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("simulated %.0f s in %.1f s: %ld jumps launched, %ld judged; since the last reset %d (%d right, %d wrong);"
                 " longest jump %ld ticks, slowest cloud tick %.2f ms\n",
                 simulatedMs / 1000.0, wallSeconds, jumps, judged, w.TotalJumps, w.CorrectCount, w.WrongCount,
                 longestJumpTicks, slowestCloudTickMs);
-    std::printf("resident memory: %ld KiB after warming up, %ld KiB peak, %ld KiB at the end; %lld widgets, %lld timers\n",
-                warmRss, peakRss, endRss, static_cast<long long>(widgets), static_cast<long long>(timers));
+    std::printf("%s: %ld KiB after warming up, %ld KiB peak, %ld KiB at the end (resident %ld KiB); %lld widgets, %lld timers\n",
+                watchedMemory, warmRss, peakRss, endRss, residentKib(), static_cast<long long>(widgets),
+                static_cast<long long>(timers));
     // Flat: no more than a little above what the warm program held.
     if (warmRss > 0 && endRss > warmRss + std::max(8192L, warmRss / 20))
-        fail("resident memory grew from " + std::to_string(warmRss) + " to " + std::to_string(endRss) + " KiB", now);
+        fail(std::string(watchedMemory) + " grew from " + std::to_string(warmRss) + " to " + std::to_string(endRss) + " KiB", now);
     if (jumps == 0 || jumps - judged > 1)
         fail("jumps launched " + std::to_string(jumps) + ", judged " + std::to_string(judged), now);
     std::printf("soak passed\n");

@@ -7,20 +7,26 @@
 #include "IniText.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+// The blanks that Windows trims around names and values.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a'; }
+
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -82,10 +88,30 @@ void changedLines(std::string_view before, std::string_view after, std::size_t& 
     added = b.size() - prefix - suffix;
 }
 
-std::string scratchPath()
+// A folder of the run's own, so that what else lies in a shared one cannot
+// change the paths the file functions take; removed when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() : folder_((access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/plusszo-fuzz-XXXXXX"))
+    {
+        if (mkdtemp(folder_.data()) == nullptr)
+            std::abort();
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string File() const { return folder_ + "/plusszo.ini"; }
+
+private:
+    std::string folder_;
+};
+
+const std::string& scratchPath()
 {
-    static const std::string path = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                                    std::string("/plusszo-fuzz-") + std::to_string(getpid()) + ".ini";
+    static const ScratchFolder folder;
+    static const std::string path = folder.File();
     return path;
 }
 
