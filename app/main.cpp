@@ -25,6 +25,8 @@ int main(int argc, char** argv)
     // on desktops that would move it to a global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qtApplication(argc, argv);
+    // Ties the running windows to the desktop entry (and its icon) that starts them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("hu.kavrin.plusszo"));
     fontPreload.ApplicationCreated();
     qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     // Every window is set in the design face, and so is whatever Qt lays out in
