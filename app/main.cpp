@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     std::optional<platform::DisplayOpening> opening(std::in_place);
     QApplication qtApplication(argc, argv);
     opening.reset();
+    // Ties the running windows to the desktop entry (and its icon) that starts them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("hu.kavrin.plusszo"));
     fontPreload.ApplicationCreated();
     qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     // Every window is set in the design face, and so is whatever Qt lays out in

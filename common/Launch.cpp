@@ -4,6 +4,7 @@
 #include "Registry.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,15 +21,19 @@ std::string UpperAscii(std::string text)
     return text;
 }
 
+// The registry to read: the substitute, else the system's, kept alive by holder.
+const os::MachineRegistry& OpenCommandRegistry(std::unique_ptr<os::MachineRegistry>& holder)
+{
+    if (substituteRegistry)
+        return *substituteRegistry;
+    holder = os::SystemRegistry();
+    return *holder;
+}
+
 std::string ReadWebPageCommandValue()
 {
-    std::unique_ptr<os::MachineRegistry> systemRegistry;
-    const os::MachineRegistry* registry = substituteRegistry;
-    if (!registry) {
-        systemRegistry = os::SystemRegistry();
-        registry = systemRegistry.get();
-    }
-    return registry->ReadDefaultValue(os::kWebPageCommandKey).value_or(std::string());
+    std::unique_ptr<os::MachineRegistry> holder;
+    return OpenCommandRegistry(holder).ReadDefaultValue(os::kWebPageCommandKey).value_or(std::string());
 }
 
 // The program out of a registry command: a quoted path without its quotes and
@@ -114,7 +119,16 @@ void OpenWithProgram(const std::string& kind, const std::string& argument, std::
         return;
     }
     try {
-        result = ResultWord(os::StartProgram(command, {argument}));
+        // A registry that knows the command word by word (a Linux desktop's
+        // Exec line, say) gives the program its own arguments too; otherwise
+        // the program named in the text gets the argument alone.
+        std::unique_ptr<os::MachineRegistry> holder;
+        auto words = OpenCommandRegistry(holder).CommandWords(os::kWebPageCommandKey, argument);
+        if (!words || words->empty())
+            words = std::vector<std::string>{command, argument};
+        const std::string program = words->front();
+        words->erase(words->begin());
+        result = ResultWord(os::StartProgram(program, *words));
     } catch (...) {
         result = "OTHER_ERROR_2";
     }

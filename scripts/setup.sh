@@ -13,7 +13,7 @@ play=(
   fonts-liberation2                           # the fallback face with the layout's metrics
 )
 # Without a display the game is shown on a virtual one, with a screenshot.
-headless=(xvfb xauth imagemagick)
+headless=(xvfb xdotool imagemagick)            # the display, waiting for the window, the screenshot
 
 windows=(
   g++-mingw-w64-x86-64 mingw-w64-tools        # the Windows cross build
@@ -27,7 +27,8 @@ test=(
   libx11-dev                                  # the X probe of the benchmark and the install test
   dbus-daemon                                 # the benchmark's session bus
   appstream desktop-file-utils                # validating the installed desktop files
-  dpkg-dev                                    # the Debian package's library dependencies
+  build-essential debhelper lintian           # the Debian package: its build and its check
+  xdg-utils                                   # opening web addresses through xdg-open
   python3                                     # the end-to-end tests
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Plusszo with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test; then builds the parts
-# without Qt for Windows (mingw-w64) and runs their tests under Wine.
+# UndefinedBehaviorSanitizer and runs every test; builds the Debian package
+# and tests it installed; then builds the parts without Qt for Windows
+# (mingw-w64) and runs their tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,13 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_SANITIZE=ON
 ninja -C build-test -j"$(nproc)"
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
 echo "Linux build and tests: $((SECONDS - started)) s"
+
+# The Debian package, built from a copy of the sources the way Debian builds
+# it, checked by lintian, then installed into a throw-away root, run as a
+# user and as root, and purged.
+started=$SECONDS
+tests/install/package_test.sh "$PWD/build-test/package" "$PWD/build-test/bench/plusszo_xprobe"
+echo "Debian package: $((SECONDS - started)) s"
 
 # The Windows tests run in a Wine prefix of their own, made on first use. The
 # cross build has a folder of its own (not build-test/windows, which is where

@@ -197,6 +197,8 @@ TEST(Assets, PagesAreDeclaredAndEncodedAsWindows1250)
         const QString text = decode(bytes);
         EXPECT_FALSE(decode.hasError());
         EXPECT_TRUE(text.contains(QString::fromUtf8("Kavrin")));
+        // The licence the package and the About window state.
+        EXPECT_TRUE(text.contains(QString::fromUtf8("MIT licenc")));
         if (QString(page) == "sugo.htm") {
             EXPECT_TRUE(text.contains("Ugorj!"));
             EXPECT_TRUE(text.contains(QString::fromUtf8("ő")));

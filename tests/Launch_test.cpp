@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,7 +22,7 @@ public:
 
     os::XdgFolders Folders() const
     {
-        return {folder_ / "config", {folder_ / "etc-xdg"}, folder_ / "data", {folder_ / "usr-share"}, desktops_};
+        return {folder_ / "config", {folder_ / "etc-xdg"}, folder_ / "data", {folder_ / "usr-share"}, desktops_, {}};
     }
 
     void SetDesktops(std::vector<std::string> desktops) { desktops_ = std::move(desktops); }
@@ -84,7 +86,7 @@ std::string InstallRecorder(const ServiceTestFolder& folder, const std::string& 
 #else
     const std::string log = folder / (name + ".log");
     const std::string program =
-        folder.Write(name, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + log + ".part'\nmv '" + log + ".part' '" + log + "'\n");
+        folder.Write(name, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + log + ".part'\n/bin/mv '" + log + ".part' '" + log + "'\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
 #endif
     return program;
@@ -134,13 +136,13 @@ TEST(Launch, ByteToHexGivesTwoUpperCaseDigits)
     EXPECT_EQ(ByteToHex(255), "FF");
 }
 
-// The command is the program out of the browser's Exec line; errors name the
+// The command is the program out of the registry's text; errors name the
 // kind exactly as given.
 TEST(Launch, GetOpenCommandTakesTheProgramFromTheRegistryValue)
 {
     struct Case {
         std::string kind;
-        std::optional<std::string> exec;  // nothing: no browser entry at all
+        std::optional<std::string> value;  // nothing: no such key
         bool found;
         std::string command;
     };
@@ -155,11 +157,8 @@ TEST(Launch, GetOpenCommandTakesTheProgramFromTheRegistryValue)
         {"PDF", "firefox %u", false, "Error: PDF not supported"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind + " / " + c.exec.value_or("(no entry)"));
-        XdgTree tree;
-        if (c.exec)
-            tree.WriteBrowser(*c.exec);
-        const os::DesktopRegistry registry(tree.Folders());
+        SCOPED_TRACE(c.kind + " / " + c.value.value_or("(no key)"));
+        const FixedRegistry registry(c.value);
         RegistryGuard guard(registry);
         std::string command = "stale";
         EXPECT_EQ(GetOpenCommand(c.kind, command), c.found);
@@ -169,7 +168,10 @@ TEST(Launch, GetOpenCommandTakesTheProgramFromTheRegistryValue)
 
 // The browser is the one the desktop would choose: the first mimeapps.list
 // that names an installed entry wins, desktop-specific lists before common
-// ones, user configuration before system data; web links before HTML files.
+// ones, user configuration before system data; defaults before added
+// associations before what the entries themselves offer (mimeinfo.cache);
+// the address's own scheme, then web links, then HTML files. The key's value
+// names the program in quotes, so GetOpenCommand reads it whole.
 TEST(Launch, DesktopRegistryFollowsTheDesktopsChoiceOfBrowser)
 {
     const std::string key = os::kWebPageCommandKey;
@@ -177,9 +179,14 @@ TEST(Launch, DesktopRegistryFollowsTheDesktopsChoiceOfBrowser)
         XdgTree tree;
         tree.WriteDefaults("config/mimeapps.list", "x-scheme-handler/http=missing.desktop;chosen.desktop;\n");
         tree.WriteDefaults("usr-share/applications/mimeapps.list", "x-scheme-handler/http=system.desktop\n");
-        tree.WriteEntry("chosen.desktop", "chosen %u");
+        tree.WriteEntry("chosen.desktop", "\"/opt/my browser/chosen\" --new %u");
         tree.WriteEntry("system.desktop", "system %u");
-        EXPECT_EQ(os::DesktopRegistry(tree.Folders()).ReadDefaultValue(key), "chosen %u");
+        const os::DesktopRegistry registry(tree.Folders());
+        EXPECT_EQ(registry.ReadDefaultValue(key), "\"/opt/my browser/chosen\" --new %1");
+        RegistryGuard guard(registry);
+        std::string command;
+        EXPECT_TRUE(GetOpenCommand("internet", command));
+        EXPECT_EQ(command, "/opt/my browser/chosen");
     }
     {
         XdgTree tree;
@@ -188,7 +195,7 @@ TEST(Launch, DesktopRegistryFollowsTheDesktopsChoiceOfBrowser)
         tree.WriteDefaults("etc-xdg/kde-mimeapps.list", "x-scheme-handler/http=kde.desktop\n");
         tree.WriteEntry("common.desktop", "common");
         tree.WriteEntry("kde.desktop", "kde");
-        EXPECT_EQ(os::DesktopRegistry(tree.Folders()).ReadDefaultValue(key), "kde");
+        EXPECT_EQ(os::DesktopRegistry(tree.Folders()).ReadDefaultValue(key), "\"kde\" %1");
     }
     {
         XdgTree tree;
@@ -196,10 +203,64 @@ TEST(Launch, DesktopRegistryFollowsTheDesktopsChoiceOfBrowser)
         tree.WriteDefaults("config/mimeapps.list", "x-scheme-handler/http=missing.desktop\n");
         tree.WriteEntry("viewer.desktop", "viewer\\s%f");
         const os::DesktopRegistry registry(tree.Folders());
-        EXPECT_EQ(registry.ReadDefaultValue(key), "viewer %f");
-        EXPECT_EQ(registry.ReadDefaultValue("software\\classes\\HTMLFILE\\shell\\opennew\\command"), "viewer %f");
+        EXPECT_EQ(registry.ReadDefaultValue(key), "\"viewer\" %1");
+        EXPECT_EQ(registry.ReadDefaultValue("software\\classes\\HTMLFILE\\shell\\opennew\\command"), "\"viewer\" %1");
         EXPECT_EQ(registry.ReadDefaultValue("SOFTWARE\\Classes\\htmlfile\\shell\\open\\command"), std::nullopt);
+        EXPECT_EQ(registry.CommandWords("SOFTWARE\\Classes\\htmlfile\\shell\\open\\command", "a"), std::nullopt);
     }
+    {
+        XdgTree tree;
+        tree.Folder().Write("usr-share/applications/mimeinfo.cache",
+                            "[MIME Cache]\nx-scheme-handler/http=missing.desktop;cached.desktop;\n"
+                            "x-scheme-handler/mailto=mail.desktop;\n");
+        tree.WriteEntry("cached.desktop", "cached %U");
+        tree.WriteEntry("mail.desktop", "mail %u");
+        const os::DesktopRegistry registry(tree.Folders());
+        EXPECT_EQ(registry.WebPageCommand("https://a/"), (std::vector<std::string>{"cached", "https://a/"}));
+        EXPECT_EQ(registry.WebPageCommand("mailto:x@y"), (std::vector<std::string>{"mail", "mailto:x@y"}));
+    }
+}
+
+// Exec lines read as the Desktop Entry Specification writes them: quoting
+// with its escapes, field codes, and the address as one word whatever it
+// holds; a line the specification does not allow gives nothing.
+TEST(Launch, ExecLineGivesTheProgramItsOwnArgumentsAndTheAddress)
+{
+    const std::string address = "https://a.example/x y?q=\"1\"&r=$(id)%41";
+    os::FieldValues values;
+    values.address = address;
+    values.icon = "browser-icon";
+    values.name = "The Browser";
+    values.desktopFile = "/usr/share/applications/b.desktop";
+    using Words = std::vector<std::string>;
+    struct Case {
+        std::string exec;
+        std::optional<Words> words;
+    };
+    const Case cases[] = {
+        {"browser %u", Words{"browser", address}},
+        {"browser", Words{"browser", address}},
+        {"  browser\t--new-window   %U ", Words{"browser", "--new-window", address}},
+        {"\"/opt/my browser/run\" \"a \\\"b\\\" \\$c \\\\d \\`e\\`\" %f", Words{"/opt/my browser/run", "a \"b\" $c \\d `e`", address}},
+        {"browser --url=%u --title=%c %k 100%% %i %d",
+         Words{"browser", "--url=" + address, "--title=The Browser", values.desktopFile, "100%", "--icon", "browser-icon"}},
+        {"/usr/bin/env BAMF_DESKTOP_FILE_HINT=/var/lib/flatpak/exports/share/applications/org.example.Browser.desktop "
+         "/usr/bin/flatpak run --branch=stable --arch=x86_64 --command=browser --file-forwarding org.example.Browser @@u %u @@",
+         Words{"/usr/bin/env", "BAMF_DESKTOP_FILE_HINT=/var/lib/flatpak/exports/share/applications/org.example.Browser.desktop",
+               "/usr/bin/flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=browser", "--file-forwarding",
+               "org.example.Browser", "@@u", address, "@@"}},
+        {"\"\" %u", Words{"", address}},
+        {"\"/opt/browser %u", std::nullopt},   // the quote is never closed
+        {"browser %x", std::nullopt},           // not a field code
+        {"browser --icon=%i", std::nullopt},    // %i stands alone
+        {"   ", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec);
+        EXPECT_EQ(os::ExpandExecValue(c.exec, values), c.words);
+    }
+    values.icon.clear();
+    EXPECT_EQ(os::ExpandExecValue("browser %i %u", values), (Words{"browser", address}));
 }
 
 TEST(Launch, SplitCommandLineGroupsQuotedBlanksWithoutAShell)
@@ -259,3 +320,155 @@ TEST(Launch, OpenWithProgramHandsTheArgumentOverUntouched)
     OpenWithProgram("internet", "never", result);
     EXPECT_EQ(result, "Error: internet not in Registry");
 }
+
+#ifndef _WIN32
+namespace {
+
+// Sets environment variables (nothing: unset) for the life of the guard.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(const std::map<std::string, std::optional<std::string>>& values)
+    {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            set(name, value);
+        }
+    }
+    ~EnvironmentGuard()
+    {
+        for (const auto& [name, value] : saved_)
+            set(name, value);
+    }
+
+private:
+    static void set(const std::string& name, const std::optional<std::string>& value)
+    {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// A generic X desktop (no desktop environment of its own, so xdg-open reads
+// the XDG files itself) whose folders are XdgTree's, programs from path.
+std::map<std::string, std::optional<std::string>> DesktopEnvironment(const ServiceTestFolder& folder,
+                                                                     const std::string& path)
+{
+    return {{"HOME", folder / "home"},
+            {"XDG_CONFIG_HOME", folder / "config"},
+            {"XDG_CONFIG_DIRS", folder / "etc-xdg"},
+            {"XDG_DATA_HOME", folder / "data"},
+            {"XDG_DATA_DIRS", folder / "usr-share"},
+            {"XDG_CURRENT_DESKTOP", "X-Generic"},
+            {"DISPLAY", ":0"},
+            {"BROWSER", std::nullopt},
+            {"PATH", path}};
+}
+
+}  // namespace
+
+// Relative XDG folders and empty or relative PATH entries would pick files
+// out of the current folder: they count as not set.
+TEST(Launch, EnvironmentFoldersMustBeAbsolute)
+{
+    EnvironmentGuard environment({{"HOME", "/home/child"},
+                                  {"XDG_CONFIG_HOME", "config"},
+                                  {"XDG_CONFIG_DIRS", "etc:./xdg"},
+                                  {"XDG_DATA_HOME", "/data"},
+                                  {"XDG_DATA_DIRS", "share::/usr/share"},
+                                  {"XDG_CURRENT_DESKTOP", "GNOME:KDE"},
+                                  {"PATH", "::bin:/usr/bin:.:"}});
+    const os::XdgFolders folders = os::XdgFolders::FromEnvironment();
+    EXPECT_EQ(folders.configHome, "/home/child/.config");
+    EXPECT_EQ(folders.configDirs, std::vector<std::string>{"/etc/xdg"});
+    EXPECT_EQ(folders.dataHome, "/data");
+    EXPECT_EQ(folders.dataDirs, std::vector<std::string>{"/usr/share"});
+    EXPECT_EQ(folders.desktops, (std::vector<std::string>{"gnome", "kde"}));
+    EXPECT_EQ(folders.programPath, std::vector<std::string>{"/usr/bin"});
+
+    // A program named on PATH is not run out of the current folder either.
+    ServiceTestFolder folder;
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder / "");
+    InstallRecorder(folder, "plusszo-stand-in");
+    {
+        EnvironmentGuard path({{"PATH", std::string("::/nonexistent:")}});
+        std::string result;
+        RunCommand("plusszo-stand-in", result);
+        EXPECT_EQ(result, "ERROR_FILE_NOT_FOUND");
+    }
+    std::filesystem::current_path(here);
+}
+
+// A click opens the address with the desktop's web browser however it was
+// registered, through xdg-open when that is installed and by reading the
+// registration directly when it is not. The stand-in browser records what
+// it was given.
+TEST(Launch, OpenWithProgramReachesTheBrowserHoweverItIsRegistered)
+{
+    const std::string xdgOpen = "/usr/bin/xdg-open";
+    ASSERT_TRUE(std::filesystem::exists(xdgOpen)) << "xdg-utils is not installed";
+    const std::string address = "https://www.kavrin.example/vasarlas?a=1&b=$(id)%20'q'";
+
+    // How the stand-in is registered: the files written ("@BIN@" is its
+    // folder), the program it is installed as, and the arguments it gets.
+    struct Registration {
+        const char* description;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string program;
+        std::string arguments;
+    };
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=Stand-in\nExec=";
+    const std::string handlers = "x-scheme-handler/http=stand-in.desktop;\nx-scheme-handler/https=stand-in.desktop;\n";
+    const Registration registrations[] = {
+        {"the default in mimeapps.list",
+         {{"usr-share/applications/stand-in.desktop", entry + "@BIN@/browser --new-window %u\n"},
+          {"config/mimeapps.list", "[Default Applications]\n" + handlers}},
+         "browser", "2|--new-window|" + address + "|"},
+        {"only mimeinfo.cache",
+         {{"usr-share/applications/stand-in.desktop", entry + "@BIN@/browser %U\n"},
+          {"usr-share/applications/mimeinfo.cache", "[MIME Cache]\n" + handlers}},
+         "browser", "1|" + address + "|"},
+        {"x-www-browser", {}, "x-www-browser", "1|" + address + "|"},
+        {"a Flatpak-style Exec line",
+         {{"data/applications/stand-in.desktop",
+           entry + "/usr/bin/env BAMF_DESKTOP_FILE_HINT=/x/stand-in.desktop @BIN@/flatpak run --branch=stable "
+                   "--command=browser --file-forwarding org.example.Browser @@u %u @@\n"},
+          {"config/mimeapps.list", "[Default Applications]\n" + handlers}},
+         "flatpak", "8|run|--branch=stable|--command=browser|--file-forwarding|org.example.Browser|@@u|" + address + "|@@|"},
+    };
+    for (const bool throughXdgOpen : {true, false}) {
+        for (const Registration& registration : registrations) {
+            SCOPED_TRACE(std::string(registration.description) + (throughXdgOpen ? ", xdg-open installed" : ", no xdg-open"));
+            XdgTree tree;
+            const ServiceTestFolder& folder = tree.Folder();
+            const std::string bin = folder / "bin";
+            const std::string log = InstallRecorder(folder, "bin/" + registration.program) + ".log";
+            for (auto [path, text] : registration.files) {
+                for (std::size_t at = text.find("@BIN@"); at != std::string::npos; at = text.find("@BIN@"))
+                    text.replace(at, 5, bin);
+                folder.Write(path, text);
+            }
+            EnvironmentGuard environment(DesktopEnvironment(folder, throughXdgOpen ? bin + ":/usr/bin:/bin" : bin));
+            const auto command = os::DesktopRegistry(os::XdgFolders::FromEnvironment()).WebPageCommand(address);
+            ASSERT_TRUE(command);
+            EXPECT_EQ(command->front() == xdgOpen, throughXdgOpen);
+
+            std::string result;
+            OpenWithProgram("INTERNET", address, result);
+            EXPECT_EQ(result, "OK");
+            EXPECT_EQ(WaitForFile(log), registration.arguments);
+        }
+    }
+
+    // Nothing registered and no xdg-open: nothing to start, and the result says so.
+    XdgTree tree;
+    EnvironmentGuard environment(DesktopEnvironment(tree.Folder(), tree.Folder() / "bin"));
+    std::string result;
+    OpenWithProgram("INTERNET", address, result);
+    EXPECT_EQ(result, "Error: INTERNET not in Registry");
+}
+#endif

@@ -1,5 +1,6 @@
 #include "uNevjegy.h"
 
+#include "Application.h"
 #include "BitBtn.h"
 #include "ProcessInfo.h"
 #include "ProgramText.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +88,29 @@ TEST_F(NevjegyTest, clickOnAddressOpensItUnlessDraggedFortyPixels)
                                   : std::vector<std::string>{})
             << c.down.x() << " to " << c.up.x();
     }
+}
+
+// When no program can open the address, the click says so in Hungarian,
+// naming the address, instead of doing nothing; a started program shows
+// nothing.
+TEST_F(NevjegyTest, addressThatNoProgramOpensIsReportedToTheUser)
+{
+    QStringList errors;
+    platform::SetErrorPresenter([&](const QString&, const QString& text) { errors << text; });
+    for (const std::string word : {"OK", "Error: INTERNET not in Registry", "ERROR_FILE_NOT_FOUND"}) {
+        errors.clear();
+        window.OpenAddress = [&](const std::string&, const std::string&, std::string& result) { result = word; };
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, {20, 5});
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {20, 5});
+        if (word == "OK") {
+            EXPECT_TRUE(errors.isEmpty());
+        } else {
+            ASSERT_EQ(errors.size(), 1) << word;
+            EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Nem sikerült megnyitni ezt a címet:\n")));
+            EXPECT_TRUE(errors.front().contains(FromProgramText(HomePageAddress)));
+        }
+    }
+    platform::SetErrorPresenter({});
 }
 
 // Enter and "Bezár" close the window; Esc does not.

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Launch.h"
+#include "OpenWebAddress.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,8 +70,7 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QTextBrowser(parent)
     setOpenExternalLinks(false);
     OpenExternal = [](const QUrl& url) {
         // Percent-encoded, so the address is one plain word for the browser.
-        std::string result;
-        OpenWithProgram("INTERNET", url.toEncoded().toStdString(), result);
+        OpenWebAddress(url.toEncoded().toStdString(), OpenWithProgram);
     };
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { platform::RunGuarded([&] { followLink(link); }); });

@@ -6,6 +6,7 @@
 #include "WindowCentering.h"
 #include "Fonts.h"
 #include "Launch.h"
+#include "OpenWebAddress.h"
 #include "ProcessInfo.h"
 #include "ProgramText.h"
 #include "VersionText.h"
@@ -89,7 +90,7 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
                        QStringLiteral("Itt egyéb letölthető programokat találsz, valamint a program újabb verzióit:"),
                        205, 36, normal);
     Label6->setWordWrap(true);
-    Label1 = makeLabel(Panel2, QStringLiteral("© Kavrin. Minden jog fenntartva."), 277, 16, normal, look::clAqua);
+    Label1 = makeLabel(Panel2, QStringLiteral("© Kavrin. Szabad szoftver, MIT licenc."), 277, 16, normal, look::clAqua);
 
     connect(BitBtn1, &QPushButton::clicked, this, platform::Guard([this] { BitBtn1Click(); }));
 }
@@ -108,8 +109,7 @@ void TfrmNevjegy::edtHonlapMouseUp(int x)
     // A longer drag only selects text in the field.
     if (std::abs(x - MouseDownX) >= kClickSlack)
         return;
-    std::string result;
-    OpenAddress("INTERNET", HomePageAddress, result);
+    OpenWebAddress(HomePageAddress, OpenAddress);
 }
 
 void TfrmNevjegy::BitBtn1Click() { close(); }

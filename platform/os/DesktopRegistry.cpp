@@ -3,18 +3,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <utility>
 
 namespace os {
 namespace {
 
 constexpr const char* kBrowserMimeTypes[] = {"x-scheme-handler/http", "text/html"};
+// Where the address goes in the one-line form of the command.
+constexpr char kAddressPlaceholder[] = "%1";
 
 std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
 }
+
+bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
 std::vector<std::string> SplitList(const std::string& text, char separator)
 {
@@ -29,6 +34,16 @@ std::vector<std::string> SplitList(const std::string& text, char separator)
         start = end + 1;
     }
     return parts;
+}
+
+// The absolute folders of a colon-separated list; the fallback's when it has none.
+std::vector<std::string> AbsoluteFolders(const std::string& list, const std::string& fallback)
+{
+    std::vector<std::string> folders;
+    for (const std::string& folder : SplitList(list, ':'))
+        if (IsAbsolute(folder))
+            folders.push_back(folder);
+    return folders.empty() ? SplitList(fallback, ':') : folders;
 }
 
 std::string Trim(const std::string& text)
@@ -57,6 +72,32 @@ bool IsRegularFile(const std::string& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
+bool IsProgramFile(const std::string& path)
+{
+    using std::filesystem::perms;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return !error && std::filesystem::is_regular_file(status)
+        && (status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none;
+}
+
+// The URL scheme of an address ("https" of "https://..."), lower-case; empty
+// when it has none.
+std::string SchemeOf(const std::string& address)
+{
+    const std::size_t colon = address.find(':');
+    if (colon == std::string::npos || colon == 0)
+        return {};
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char c = address[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && (i == 0 || !(digit || c == '+' || c == '-' || c == '.')))
+            return {};
+    }
+    return LowerAscii(address.substr(0, colon));
+}
+
 // The escapes a desktop-entry string value may hold: \s \n \t \r \\.
 std::string Unescape(const std::string& value)
 {
@@ -78,8 +119,9 @@ std::string Unescape(const std::string& value)
     return text;
 }
 
-// The value of key in [group] of a desktop-style key file (mimeapps.list, a
-// .desktop entry); nothing when the file, the group or the key is missing.
+// The value of key in [group] of a desktop-style key file (mimeapps.list,
+// mimeinfo.cache, a .desktop entry); nothing when the file, the group or the
+// key is missing.
 std::optional<std::string> ReadKeyFileValue(const std::string& path, const std::string& group, const std::string& key)
 {
     std::ifstream file(path);
@@ -100,38 +142,172 @@ std::optional<std::string> ReadKeyFileValue(const std::string& path, const std::
     return std::nullopt;
 }
 
+// A word of the one-line command: quoted when blanks would split it.
+std::string CommandLineWord(const std::string& word)
+{
+    return word.empty() || word.find_first_of(" \t") != std::string::npos ? "\"" + word + "\"" : word;
+}
+
 }  // namespace
 
 XdgFolders XdgFolders::FromEnvironment()
 {
-    const std::string home = Environment("HOME");
-    const auto orDefault = [](std::string value, const std::string& fallback) { return value.empty() ? fallback : value; };
+    std::string home = Environment("HOME");
+    if (!IsAbsolute(home))
+        home.clear();
+    const auto folderOr = [](const std::string& value, const std::string& fallback) {
+        return IsAbsolute(value) ? value : fallback;
+    };
 
     XdgFolders folders;
-    folders.configHome = orDefault(Environment("XDG_CONFIG_HOME"), home.empty() ? std::string() : home + "/.config");
-    folders.configDirs = SplitList(orDefault(Environment("XDG_CONFIG_DIRS"), "/etc/xdg"), ':');
-    folders.dataHome = orDefault(Environment("XDG_DATA_HOME"), home.empty() ? std::string() : home + "/.local/share");
-    folders.dataDirs = SplitList(orDefault(Environment("XDG_DATA_DIRS"), "/usr/local/share:/usr/share"), ':');
+    folders.configHome = folderOr(Environment("XDG_CONFIG_HOME"), home.empty() ? std::string() : home + "/.config");
+    folders.configDirs = AbsoluteFolders(Environment("XDG_CONFIG_DIRS"), "/etc/xdg");
+    folders.dataHome = folderOr(Environment("XDG_DATA_HOME"), home.empty() ? std::string() : home + "/.local/share");
+    folders.dataDirs = AbsoluteFolders(Environment("XDG_DATA_DIRS"), "/usr/local/share:/usr/share");
     for (const std::string& desktop : SplitList(Environment("XDG_CURRENT_DESKTOP"), ':'))
         folders.desktops.push_back(LowerAscii(desktop));
+    // Unlike a shell, no empty or relative entry stands for the current folder.
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : SplitList(path ? path : "/usr/local/bin:/usr/bin:/bin", ':'))
+        if (IsAbsolute(folder))
+            folders.programPath.push_back(folder);
     return folders;
+}
+
+std::optional<std::vector<std::string>> SplitExecValue(const std::string& exec)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < exec.size(); ++i) {
+        const char c = exec[i];
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else if (c == '\\' && i + 1 < exec.size() && std::string_view("\"`$\\").find(exec[i + 1]) != std::string_view::npos) {
+                word += exec[++i];
+            } else {
+                word += c;
+            }
+        } else if (c == ' ' || c == '\t' || c == '\n') {
+            if (inWord)
+                words.push_back(std::exchange(word, std::string()));
+            inWord = false;
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec, const FieldValues& values)
+{
+    // The words are unquoted first and the codes expanded in each word, so an
+    // address full of blanks and quotes stays one word. (A code inside
+    // quotes is left undefined by the specification; it is expanded too.)
+    const std::optional<std::vector<std::string>> words = SplitExecValue(exec);
+    if (!words || words->empty())
+        return std::nullopt;
+
+    std::vector<std::string> expanded;
+    bool addressGiven = false;
+    for (const std::string& word : *words) {
+        std::string text;
+        bool keep = true;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (word[i] != '%' || i + 1 == word.size()) {
+                text += word[i];
+                continue;
+            }
+            const char code = word[++i];
+            switch (code) {
+            case '%': text += '%'; break;
+            case 'u': case 'U': case 'f': case 'F':
+                text += values.address;
+                addressGiven = true;
+                break;
+            case 'c': text += values.name; break;
+            case 'k': text += values.desktopFile; break;
+            case 'i':
+                // Stands alone as two words, or for nothing without an icon.
+                if (word != "%i")
+                    return std::nullopt;
+                if (!values.icon.empty()) {
+                    expanded.push_back("--icon");
+                    text = values.icon;
+                } else {
+                    keep = false;
+                }
+                break;
+            case 'd': case 'D': case 'n': case 'N': case 'v': case 'm':
+                // Deprecated: removed, and a word that was only the code goes with it.
+                if (word.size() == 2)
+                    keep = false;
+                break;
+            default:
+                return std::nullopt;
+            }
+        }
+        if (keep)
+            expanded.push_back(text);
+    }
+    if (expanded.empty())
+        return std::nullopt;
+    if (!addressGiven)
+        expanded.push_back(values.address);
+    return expanded;
 }
 
 DesktopRegistry::DesktopRegistry(XdgFolders folders) : folders_(std::move(folders)) {}
 
 std::optional<std::string> DesktopRegistry::ReadDefaultValue(const std::string& keyPath) const
 {
+    const auto words = CommandWords(keyPath, kAddressPlaceholder);
+    if (!words)
+        return std::nullopt;
+    std::string line = "\"" + words->front() + "\"";
+    for (std::size_t i = 1; i < words->size(); ++i)
+        line += " " + CommandLineWord((*words)[i]);
+    return line;
+}
+
+std::optional<std::vector<std::string>> DesktopRegistry::CommandWords(const std::string& keyPath,
+                                                                      const std::string& document) const
+{
     if (LowerAscii(keyPath) != LowerAscii(kWebPageCommandKey))
         return std::nullopt;
-    for (const char* mimeType : kBrowserMimeTypes) {
-        const std::string desktopFile = DefaultDesktopFile(mimeType);
-        if (desktopFile.empty())
-            continue;
-        const auto exec = ReadKeyFileValue(desktopFile, "Desktop Entry", "Exec");
-        if (!exec)
-            return std::nullopt;
-        return Unescape(*exec);
-    }
+    return WebPageCommand(document);
+}
+
+std::optional<std::vector<std::string>> DesktopRegistry::WebPageCommand(const std::string& address) const
+{
+    // xdg-open knows the desktop best (its own settings, portals, Flatpak).
+    const std::string xdgOpen = FindProgram("xdg-open");
+    if (!xdgOpen.empty())
+        return std::vector<std::string>{xdgOpen, address};
+
+    // The handler of the address's own scheme (a mail program for mailto:),
+    // then the web browser's types.
+    std::vector<std::string> mimeTypes;
+    const std::string scheme = SchemeOf(address);
+    if (!scheme.empty())
+        mimeTypes.push_back("x-scheme-handler/" + scheme);
+    mimeTypes.insert(mimeTypes.end(), std::begin(kBrowserMimeTypes), std::end(kBrowserMimeTypes));
+    for (const std::string& desktopFile : BrowserCandidates(mimeTypes))
+        if (auto command = EntryCommand(desktopFile, address))
+            return command;
+
+    const std::string alternative = FindProgram("x-www-browser");
+    if (!alternative.empty())
+        return std::vector<std::string>{alternative, address};
     return std::nullopt;
 }
 
@@ -161,7 +337,7 @@ std::vector<std::string> DesktopRegistry::MimeAppsLists() const
 
 std::string DesktopRegistry::FindDesktopFile(const std::string& desktopId) const
 {
-    if (desktopId.find('/') != std::string::npos)
+    if (desktopId.empty() || desktopId.find('/') != std::string::npos)
         return {};
     std::vector<std::string> dataFolders;
     if (!folders_.dataHome.empty())
@@ -175,20 +351,66 @@ std::string DesktopRegistry::FindDesktopFile(const std::string& desktopId) const
     return {};
 }
 
-// The first installed entry of the first list that names one for mimeType.
-std::string DesktopRegistry::DefaultDesktopFile(const std::string& mimeType) const
+std::string DesktopRegistry::FindProgram(const std::string& name) const
 {
-    for (const std::string& list : MimeAppsLists()) {
-        const auto entries = ReadKeyFileValue(list, "Default Applications", mimeType);
-        if (!entries)
-            continue;
-        for (const std::string& entry : SplitList(*entries, ';')) {
-            const std::string path = FindDesktopFile(Trim(entry));
-            if (!path.empty())
-                return path;
-        }
+    for (const std::string& folder : folders_.programPath) {
+        const std::string path = folder + "/" + name;
+        if (IsAbsolute(folder) && IsProgramFile(path))
+            return path;
     }
     return {};
+}
+
+// The installed entries that may open one of mimeTypes, the most wanted
+// first: the defaults of the mimeapps.list files, then their added
+// associations, then what the installed entries say they handle
+// (mimeinfo.cache); within each, mimeTypes in their order.
+std::vector<std::string> DesktopRegistry::BrowserCandidates(const std::vector<std::string>& mimeTypes) const
+{
+    std::vector<std::string> candidates;
+    const auto addEntries = [&](const std::vector<std::string>& files, const char* group) {
+        for (const std::string& mimeType : mimeTypes) {
+            for (const std::string& file : files) {
+                const auto entries = ReadKeyFileValue(file, group, mimeType);
+                if (!entries)
+                    continue;
+                for (const std::string& entry : SplitList(*entries, ';')) {
+                    const std::string path = FindDesktopFile(Trim(entry));
+                    if (!path.empty())
+                        candidates.push_back(path);
+                }
+            }
+        }
+    };
+    const std::vector<std::string> lists = MimeAppsLists();
+    addEntries(lists, "Default Applications");
+    addEntries(lists, "Added Associations");
+    std::vector<std::string> caches;
+    if (!folders_.dataHome.empty())
+        caches.push_back(folders_.dataHome + "/applications/mimeinfo.cache");
+    for (const std::string& dataDir : folders_.dataDirs)
+        caches.push_back(dataDir + "/applications/mimeinfo.cache");
+    addEntries(caches, "MIME Cache");
+    return candidates;
+}
+
+// The entry's command for address; nothing for a hidden entry or one
+// without a usable Exec line.
+std::optional<std::vector<std::string>> DesktopRegistry::EntryCommand(const std::string& desktopFile,
+                                                                       const std::string& address) const
+{
+    constexpr char kGroup[] = "Desktop Entry";
+    if (ReadKeyFileValue(desktopFile, kGroup, "Hidden") == "true")
+        return std::nullopt;
+    const auto exec = ReadKeyFileValue(desktopFile, kGroup, "Exec");
+    if (!exec)
+        return std::nullopt;
+    FieldValues values;
+    values.address = address;
+    values.icon = Unescape(ReadKeyFileValue(desktopFile, kGroup, "Icon").value_or(std::string()));
+    values.name = Unescape(ReadKeyFileValue(desktopFile, kGroup, "Name").value_or(std::string()));
+    values.desktopFile = desktopFile;
+    return ExpandExecValue(Unescape(*exec), values);
 }
 
 }  // namespace os

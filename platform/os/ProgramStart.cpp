@@ -63,7 +63,9 @@ std::string FolderOf(const std::string& path)
 
 // The file a bare program name runs, found on PATH as execvp would: the first
 // executable file; else the first file at all (it then fails as not a
-// program); empty when none exists.
+// program); empty when none exists. Unlike execvp, an empty or relative entry
+// of PATH is skipped: it would run a program out of whatever the current
+// folder is.
 std::string FindOnPath(const std::string& name)
 {
     const char* variable = std::getenv("PATH");
@@ -72,9 +74,9 @@ std::string FindOnPath(const std::string& name)
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = std::min(path.find(':', start), path.size());
-        const std::string folder = end > start ? path.substr(start, end - start) : ".";
+        const std::string folder = path.substr(start, end - start);
         const std::string candidate = folder + "/" + name;
-        if (Exists(candidate, S_IFREG)) {
+        if (!folder.empty() && folder.front() == '/' && Exists(candidate, S_IFREG)) {
             if (access(candidate.c_str(), X_OK) == 0)
                 return candidate;
             if (firstFile.empty())

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace os {
 
@@ -19,6 +20,16 @@ public:
     // does not exist or cannot be opened, or its default value is missing, not
     // of a text type or cannot be read. The key is never created.
     virtual std::optional<std::string> ReadDefaultValue(const std::string& keyPath) const = 0;
+
+    // The program and its arguments, program first, that open document with
+    // the command of keyPath, for a registry that knows them word by word.
+    // Nothing here: the caller starts the program named in the text value
+    // with the document, as Windows does.
+    virtual std::optional<std::vector<std::string>> CommandWords(const std::string& /*keyPath*/,
+                                                                 const std::string& /*document*/) const
+    {
+        return std::nullopt;
+    }
 };
 
 #ifdef _WIN32

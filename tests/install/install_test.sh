@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # An installed copy as its users meet it: installs the build into a temporary
-# prefix, checks the installed files, runs the installed program on a virtual
-# display as a non-root user (who cannot write the prefix) and as root (who
-# can), closes its window the way a window manager's close button does, and
-# checks that the settings went to the user's own configuration folder, the
-# help page to the user's own data folder, and nothing beside the program.
+# prefix (or the Debian package into a throw-away root), checks the installed
+# files, runs the installed program on a virtual display as a non-root user
+# (who cannot write the prefix) and as root (who can), closes its window the
+# way a window manager's close button does, and checks that the settings went
+# to the user's own configuration folder, the help page to the user's own
+# data folder, and nothing beside the program. The package is then purged,
+# and must leave nothing behind.
 #
 #   install_test.sh BUILD_DIR XPROBE
+#   install_test.sh PACKAGE.deb XPROBE
 # Needs root (to create the user and run as it); skipped otherwise.
 set -euo pipefail
 
@@ -39,17 +42,42 @@ fail() {
 }
 
 # --- the installed files --------------------------------------------------
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/plusszo \
+if [[ $build == *.deb ]]; then
+  # dpkg installs into a root of its own with an empty package database. The
+  # program runs on this system's libraries, so they must be the ones the
+  # package asks for.
+  root=$work/root
+  mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+  touch "$root/var/lib/dpkg/status"
+  depends=$(dpkg-deb -f "$build" Depends)
+  for dependency in ${depends//,/ }; do
+    case $dependency in
+      \(*|*\)|'>='*|'<<'*|'='*) ;;   # version bounds: the package names are what this checks
+      *) dpkg-query -W -f='${Status}' "$dependency" 2>/dev/null | grep -q "install ok installed" ||
+           fail "the package needs $dependency, which this system lacks" ;;
+    esac
+  done
+  dpkg --root="$root" --force-depends -i "$build" >/dev/null 2>&1 || fail "dpkg could not install $build"
+  prefix=$root/usr
+  bindir=games
+  docs=(share/doc/plusszo/README.md.gz share/doc/plusszo/copyright share/doc/plusszo/changelog.gz
+        share/man/man6/plusszo.6.gz)
+  [ ! -e "$prefix/share/doc/plusszo/LICENSE" ] || fail "the licence is installed twice"
+else
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  bindir=bin
+  docs=(share/doc/plusszo/README.md share/doc/plusszo/LICENSE share/man/man6/plusszo.6)
+fi
+for file in $bindir/plusszo \
             share/applications/hu.kavrin.plusszo.desktop \
             share/metainfo/hu.kavrin.plusszo.metainfo.xml \
             share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/hu.kavrin.plusszo.png \
-            share/doc/plusszo/LICENSE share/doc/plusszo/README.md \
+            "${docs[@]}" \
             share/plusszo/installed; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-[ -x "$prefix/bin/plusszo" ] || fail "bin/plusszo is not executable"
+[ -x "$prefix/$bindir/plusszo" ] || fail "$bindir/plusszo is not executable"
 for size in 32 48 64 128 256; do
   # A PNG's width and height are the big-endian words at bytes 16 and 20.
   read -r width height < <(od -An -tu4 --endian=big -j16 -N8 \
@@ -94,7 +122,7 @@ run_installed() {
   local as=$1 home=$2
   runuser -u "$as" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="suppressions=$work/lsan.supp" \
-    "$prefix/bin/plusszo" >"$work/output" 2>&1 &
+    "$prefix/$bindir/plusszo" >"$work/output" 2>&1 &
   game=$!
 
   local window=""
@@ -137,7 +165,7 @@ run_installed() {
 
   # --- the settings in the user's configuration folder, nothing beside ----
   local listing
-  listing=$(cd "$prefix/bin" && ls -A)
+  listing=$(cd "$prefix/$bindir" && ls -A)
   [ "$listing" = plusszo ] || fail "files were written beside the program ($as): $listing"
   local settings=$home/.config/plusszo/plusszo.ini
   [ -f "$settings" ] || fail "no settings file at ~/.config/plusszo/plusszo.ini ($as)"
@@ -167,3 +195,11 @@ roothome=$work/root-home
 mkdir -m 700 "$roothome"
 run_installed root "$roothome"
 echo "installed program ran as root and wrote nothing beside itself"
+
+# --- a purged package leaves nothing behind -----------------------------------
+if [ -n "${root:-}" ]; then
+  dpkg --root="$root" --purge plusszo >/dev/null 2>&1 || fail "dpkg could not purge the package"
+  left=$(cd "$root" && find . -path ./var/lib/dpkg -prune -o -type f -print)
+  [ -z "$left" ] || fail "files left after the purge: $left"
+  echo "the package purged clean"
+fi

@@ -1,6 +1,6 @@
 // The desktop's web-browser choice read from any mimeapps.list and any desktop
 // entry: it never fails, answers only the web-page command key, and the
-// command comes out of the entry's text.
+// command comes out of the entry's Exec line, with a place for the address.
 #include "DesktopRegistry.h"
 #include "FuzzCheck.h"
 
@@ -52,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto command = registry.ReadDefaultValue(os::kWebPageCommandKey);
     if (command) {
-        FUZZ_CHECK(list.find("Default Applications") != std::string::npos);
+        FUZZ_CHECK(list.find("Default Applications") != std::string::npos
+                   || list.find("Added Associations") != std::string::npos);
         FUZZ_CHECK(entry.find("Exec") != std::string::npos);
-        FUZZ_CHECK(command->size() <= entry.size());
+        // The program comes first, in quotes, and the address has its place.
+        FUZZ_CHECK(command->front() == '"');
+        FUZZ_CHECK(command->find("%1") != std::string::npos);
     }
     FUZZ_CHECK(!registry.ReadDefaultValue("SOFTWARE\\Classes\\other\\command"));
     return 0;

@@ -1,0 +1,20 @@
+#include "OpenWebAddress.h"
+
+#include "Application.h"
+
+QString CannotOpenAddressText(const QString& address)
+{
+    return QStringLiteral("Nem sikerült megnyitni ezt a címet:\n%1\n\n"
+                          "Nem találtam olyan programot, amely weboldalakat nyit meg. "
+                          "Telepíts egy webböngészőt, vagy írd be a címet egy böngészőbe.")
+        .arg(address);
+}
+
+void OpenWebAddress(const std::string& address, const AddressOpener& opener)
+{
+    std::string result;
+    opener("INTERNET", address, result);
+    // "OK" is the one word of a program that started.
+    if (result != "OK")
+        platform::ShowErrorBox(CannotOpenAddressText(QString::fromStdString(address)));
+}
