@@ -55,7 +55,8 @@ if [ "$build_first" -eq 1 ]; then
 fi
 [ -n "$runs" ] || [ "$seconds" -gt 0 ] || exit 0
 if [ -n "$runs" ]; then
-  limits=(-runs="$runs" -seed="$seed")
+  # No reloading of the corpus folder on a timer, which would make the run depend on time.
+  limits=(-runs="$runs" -seed="$seed" -reload=0)
 else
   limits=(-max_total_time="$seconds")
 fi

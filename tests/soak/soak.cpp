@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <fstream>
 #include <random>
+#include <time.h>
 #include <string>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -64,6 +65,13 @@ long residentKib()
         status.ignore(1 << 12, '\n');
     }
     return 0;
+}
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
 [[noreturn]] void fail(const std::string& what, long simulatedMs)
@@ -173,9 +181,11 @@ int main(int argc, char** argv)
     for (now = 0; now < simulatedMs; now += 10) {
         w.tmrHullamTimer();
         if (now % 100 == 0) {
-            const auto before = std::chrono::steady_clock::now();
+            // Processor time of this thread, so that a busy machine does not
+            // make a tick look slow.
+            const double before = threadCpuMs();
             w.tmrFelhoTimer();
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+            const double ms = threadCpuMs() - before;
             slowestCloudTickMs = std::max(slowestCloudTickMs, ms);
             if (ms > 1000)
                 fail("a cloud tick took " + std::to_string(ms) + " ms", now);
@@ -262,7 +272,7 @@ int main(int argc, char** argv)
     const long endRss = watchedKib();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("simulated %.0f s in %.1f s: %ld jumps launched, %ld judged; since the last reset %d (%d right, %d wrong);"
-                " longest jump %ld ticks, slowest cloud tick %.2f ms\n",
+                " longest jump %ld ticks, slowest cloud tick %.2f ms of processor time\n",
                 simulatedMs / 1000.0, wallSeconds, jumps, judged, w.TotalJumps, w.CorrectCount, w.WrongCount,
                 longestJumpTicks, slowestCloudTickMs);
     std::printf("%s: %ld KiB after warming up, %ld KiB peak, %ld KiB at the end (resident %ld KiB); %lld widgets, %lld timers\n",
