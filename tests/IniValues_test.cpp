@@ -82,5 +82,5 @@ TEST(IniValues, FirstWriteCreatesTheSettingsFolder)
     const std::string path = sandbox.Folder() + "config/plusszo/plusszo.ini";
     SetProgramEnvironment(path, sandbox.Folder());
     IniWriteInteger("Beall", "Hatar", 0);
-    EXPECT_EQ(SettingsFileSandbox::ReadFile(path), "[Beall]\nHatar=0\n");
+    EXPECT_EQ(SettingsFileSandbox::ReadFile(path), SettingsFileSandbox::NewFileText("[Beall]\nHatar=0\n"));
 }

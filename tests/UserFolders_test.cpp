@@ -19,16 +19,16 @@ public:
         if (const char* old = std::getenv(name))
             old_ = old;
         if (value != nullptr)
-            setenv(name, value, 1);
+            qputenv(name, value);
         else
-            unsetenv(name);
+            qunsetenv(name);
     }
     ~ScopedEnvironment()
     {
         if (old_)
-            setenv(name_, old_->c_str(), 1);
+            qputenv(name_, old_->c_str());
         else
-            unsetenv(name_);
+            qunsetenv(name_);
     }
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
@@ -40,6 +40,23 @@ private:
 
 }  // namespace
 
+#ifdef _WIN32
+// Settings and pages share the roaming application data folder; without
+// APPDATA it is found below the user's profile.
+TEST(UserFolders, FollowTheApplicationDataFolder)
+{
+    const ScopedEnvironment profile("USERPROFILE", "C:\\Users\\anna");
+    {
+        const ScopedEnvironment appData("APPDATA", "D:\\Roaming\\");
+        EXPECT_EQ(os::UserConfigDir("plusszo"), "D:\\Roaming\\plusszo\\");
+        EXPECT_EQ(os::UserDataDir("plusszo"), "D:\\Roaming\\plusszo\\");
+    }
+    {
+        const ScopedEnvironment appData("APPDATA", nullptr);
+        EXPECT_EQ(os::UserConfigDir("plusszo"), "C:\\Users\\anna\\AppData\\Roaming\\plusszo\\");
+    }
+}
+#else
 // The XDG variables win when they hold an absolute path; otherwise the folders
 // lie below the home folder.
 TEST(UserFolders, FollowTheXdgBaseFolders)
@@ -58,6 +75,7 @@ TEST(UserFolders, FollowTheXdgBaseFolders)
         EXPECT_EQ(os::UserDataDir("plusszo"), "/home/anna/.local/share/plusszo/");
     }
 }
+#endif
 
 // A file can be written when it is a writable file, or when it is missing and its
 // folder takes new files; a folder in its place or a missing folder cannot.
