@@ -18,6 +18,10 @@ install(CODE "
     get_filename_component(subfolder \"\${runtime_file}\" DIRECTORY)
     file(INSTALL \"$<TARGET_FILE_DIR:plusszo>/\${runtime_file}\"
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${subfolder}\")
+    # Debian's compiler run-time DLLs carry their symbols (libstdc++ is 24 MB).
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${CMAKE_INSTALL_PREFIX}/\${runtime_file}\")
+    endif()
   endforeach()
 " COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT program)

@@ -17,8 +17,9 @@ headless=(xvfb xauth imagemagick)
 
 windows=(
   g++-mingw-w64-x86-64 mingw-w64-tools        # the Windows cross build
-  wine wine64                                 # ... and its tests
+  wine wine64 fonts-wine                      # ... and its tests, with Wine's stand-ins for Windows' faces
   xz-utils                                    # unpacking the Windows Qt
+  nsis zip                                    # the installer and the portable zip
 )
 
 test=(
