@@ -25,6 +25,7 @@ windows=(
 test=(
   libgtest-dev libgmock-dev googletest        # tests
   xvfb xauth xdotool x11-utils imagemagick    # a virtual display, real X input, screenshots
+  openbox wmctrl                              # a window manager for the Windows program under Wine
   libx11-dev                                  # the X probe of the benchmark and the install test
   dbus-daemon                                 # the benchmark's session bus
   appstream desktop-file-utils                # validating the installed desktop files

@@ -20,13 +20,13 @@ from xsession import wait_until  # noqa: E402
 use_wine_game(test_game, test_windows)
 Jump = test_game.Jump
 SideWindows = test_windows.SideWindows
-Settings = test_windows.Settings
 
 ABOUT = "Névjegy"
 ABOUT_MENU_ITEM = 2
 # Where the About window shows what, in its client area.
 VERSION_ROWS = range(107, 123)
 ADDRESS_POINT = (6 + 141, 6 + 249)
+OK_POINT = (6 + 141, 6 + 324)
 HOME_PAGE = "https://www.kavrin.example/"
 WEB_PAGE_COMMAND_KEY = r"HKLM\SOFTWARE\Classes\htmlfile\shell\opennew\command"
 
@@ -83,14 +83,17 @@ class AboutWindow(unittest.TestCase):
         window, left, top = self.open_about(game)
         image = wait_until(lambda: (lambda i: i if i.pixel(left + 20, top + 200) != (0, 0, 0) else None)(
             game.x.grab(left, top, 294, 358)), what="the About window drawn")
-        game.x.close_window(window)
+        # Its title bar has no close box: the window closes by its button.
+        game.x.click(left + OK_POINT[0], top + OK_POINT[1])
+        wait_until(lambda: window not in game.x.windows(ABOUT), what="the About window closed")
         self.assertEqual(game.close(), 0)
         return image
 
     def test_version_comes_from_the_executables_version_resource(self):
         shipped = self.about_pixels(None)
         other = self.about_pixels("7.2.9")
-        differing = {y - shipped.top for y in range(shipped.top, shipped.top + 358)
+        # Above the button, which the style may draw in another phase of its glow.
+        differing = {y - shipped.top for y in range(shipped.top, shipped.top + OK_POINT[1] - 20)
                      if shipped.row(y, shipped.left, shipped.left + 294) != other.row(y, other.left, other.left + 294)}
         self.assertTrue(differing, "the About window does not show the version resource")
         self.assertLessEqual(differing, set(VERSION_ROWS))
@@ -111,6 +114,40 @@ class AboutWindow(unittest.TestCase):
             self.assertEqual(file.read(), "1|%s|" % HOME_PAGE)
 
 
+class Settings(unittest.TestCase):
+    def test_placement_and_limit_survive_a_restart(self):
+        """The Linux test, with the window's outer bounds in the file: on
+        Windows they include the frame that the window manager draws."""
+        game = WineGame()
+        self.addCleanup(game.stop)
+        game.start()
+        game.x.click(*game.limit_field())
+        game.x.key("Down", "Down", "Down")  # "100-ig"
+        game.limit = 100
+        game.type_answer("50")
+        wait_until(lambda: game.island_numbers()[1] == 50, what="the island at 50 of 100")
+        game.x.xdotool("windowmove", game.window, 150, 120)
+        wait_until(lambda: game.x.geometry(game.window)[:2] == (150, 120), what="the window moved")
+        placed = game.x.geometry(game.window)
+        self.assertEqual(game.close(), 0)
+
+        ini = test_windows.read_ini(game.ini)
+        self.assertEqual(ini["Beall"]["Hatar"], "3")
+        stored = {key: int(value) for key, value in ini["frmPlusszo"].items()}
+        self.assertEqual(stored["Maximal"], 0)
+        frame_left, frame_top = 150 - stored["Bal"], 120 - stored["Teto"]
+        self.assertTrue(0 <= frame_left <= 10 and 10 <= frame_top <= 40, stored)
+        self.assertEqual((stored["Szel"] - 705, stored["Mag"] - placed[3]), (2 * frame_left, frame_top + frame_left))
+
+        again = WineGame(session=game.x, folder=game.folder)
+        again.start()
+        self.assertEqual(again.x.geometry(again.window), placed)
+        again.limit = 100
+        again.type_answer("50")
+        wait_until(lambda: again.island_numbers()[1] == 50, what="the island at 50 of 100 after the restart")
+        self.assertEqual(again.close(), 0)
+
+
 class Installer(unittest.TestCase):
     def test_silent_install_runs_from_program_files_with_settings_in_appdata_and_uninstalls(self):
         installer = os.environ["PLUSSZO_INSTALLER"]
@@ -120,7 +157,8 @@ class Installer(unittest.TestCase):
         self.assertTrue(os.path.exists(program))
         self.assertTrue(os.path.exists(os.path.join(folder, "platforms", "qwindows.dll")))
         start_menu = unix_path(r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Plusszo")
-        self.assertIn("Plusszo.lnk", os.listdir(start_menu))
+        with open(os.path.join(start_menu, "Plusszo.lnk"), "rb") as link:
+            self.assertIn(b"plusszo.exe", link.read())  # whose icon the shortcut shows
 
         appdata = unix_path(wine("cmd", "/c", "echo", "%APPDATA%").strip())
         settings = os.path.join(appdata, "plusszo", "plusszo.ini")
