@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "FontPreload.h"
 #include "Fonts.h"
+#include "GraphicalDisplay.h"
 #include "Picture.h"
 #include "ProcessInfo.h"
 #include "ProgramEnvironment.h"
@@ -13,8 +14,15 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    if (const std::string missing = platform::MissingDisplay(); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
     // The windows are laid out in pixels and do not scale with the screen's density.
     // Set before the font thread starts, which reads the environment.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -24,7 +32,9 @@ int main(int argc, char** argv)
     // The menu bar stays inside the main window, whose layout counts on it, even
     // on desktops that would move it to a global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    std::optional<platform::DisplayOpening> opening(std::in_place);
     QApplication qtApplication(argc, argv);
+    opening.reset();
     fontPreload.ApplicationCreated();
     qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     // Every window is set in the design face, and so is whatever Qt lays out in

@@ -12,7 +12,26 @@ include(GNUInstallDirs)
 
 set(PLUSSZO_APP_ID "hu.kavrin.plusszo")
 
-install(TARGETS plusszo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the program and its data go below the prefix. A package or installer
+# with its own layout sets these (a Debian package puts games in "games"; a
+# flat layout sets both to ".").
+set(PLUSSZO_INSTALL_BINDIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING "Folder of the installed program, below the prefix")
+set(PLUSSZO_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}" CACHE STRING "Folder of the installed data, below the prefix")
+
+install(TARGETS plusszo RUNTIME DESTINATION ${PLUSSZO_INSTALL_BINDIR})
+
+# An installed copy keeps its settings and pages in each user's own folders,
+# whoever runs it; a copy run where it was built or unpacked keeps them beside
+# itself when it can. The marker installed here is what tells the two apart;
+# it is a component of its own, so that a portable archive can leave it out.
+include(${CMAKE_CURRENT_LIST_DIR}/InstallMarker.cmake)
+plusszo_install_marker_path(PLUSSZO_MARKER_FROM_PROGRAM "${PLUSSZO_INSTALL_BINDIR}" "${PLUSSZO_INSTALL_DATADIR}")
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/common/InstalledCopy.cpp TARGET_DIRECTORY plusszo_routines
+             APPEND PROPERTY COMPILE_DEFINITIONS "PLUSSZO_INSTALL_MARKER=\"${PLUSSZO_MARKER_FROM_PROGRAM}\"")
+file(WRITE ${PROJECT_BINARY_DIR}/install-marker/${PLUSSZO_INSTALL_MARKER_NAME}
+     "This copy of Plusszo was installed: it keeps its settings and pages in each user's own folders.\n")
+install(FILES ${PROJECT_BINARY_DIR}/install-marker/${PLUSSZO_INSTALL_MARKER_NAME}
+        DESTINATION ${PLUSSZO_INSTALL_DATADIR}/plusszo COMPONENT installed_marker)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${PLUSSZO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${PLUSSZO_APP_ID}.metainfo.xml

@@ -1,7 +1,8 @@
 #include "FileOutput.h"
 
+#include "NewFileBeside.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -24,22 +25,17 @@ bool WriteInChunks(const std::string& content, const ChunkWriter& write)
 
 bool SaveTextToFile(const std::string& fileName, const std::string& content)
 {
-    std::FILE* file = std::fopen(fileName.c_str(), "wb");
-    if (!file)
+    // A new file beside the name, put in its place only once every byte is on
+    // the disk: a link planted at the name is replaced, not followed, and a
+    // full disk leaves the older file as it was.
+    os::NewFileBeside file(fileName);
+    if (!file.IsOpen())
         return false;
-    // Unbuffered: each chunk is one write to the file, and its count is what
-    // the file took.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    bool written = false;
     try {
-        written = WriteInChunks(content, [file](const char* data, std::size_t size) -> long long {
-            const std::size_t stored = std::fwrite(data, 1, size, file);
-            return stored < size && std::ferror(file) ? -1 : static_cast<long long>(stored);
-        });
+        if (!WriteInChunks(content, [&file](const char* data, std::size_t size) { return file.Write(data, size); }))
+            return false;
     } catch (...) {
-        written = false;
+        return false;
     }
-    // A failed close can mean the last bytes never reached the disk.
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    return file.Commit();
 }

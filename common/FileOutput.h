@@ -9,10 +9,11 @@
 // every chunk is copied into.
 inline constexpr std::size_t kWriteChunkSize = 0x40000;  // 262,144 bytes
 
-// Creates or truncates the file and writes content in chunks of at most
-// kWriteChunkSize bytes. True only when the file was created, every byte was
-// written and the file closed without an error; false when it could not be
-// created (then no file is left).
+// Writes content in chunks of at most kWriteChunkSize bytes into a new file
+// beside fileName and, once every byte is on the disk, renames it over that
+// name; whatever lay there (a file, a link) is replaced, never written
+// through. True only when all of it worked; otherwise the older file, if any,
+// is left whole and no new file remains.
 bool SaveTextToFile(const std::string& fileName, const std::string& content);
 
 // Stores up to size bytes from data; returns how many it stored, or a

@@ -78,7 +78,7 @@ void writeValue(const std::string& section, const std::string& key, const std::s
 
 std::int32_t IniReadInteger(const std::string& section, const std::string& key, std::int32_t defaultValue)
 {
-    const std::optional<std::string> text = os::IniReadString(IniFileName(), section, key);
+    const std::optional<std::string> text = os::IniReadString(IniReadFileName(), section, key);
     if (!text)
         return defaultValue;
     return parseInteger(*text).value_or(defaultValue);

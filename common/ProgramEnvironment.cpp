@@ -1,5 +1,6 @@
 #include "ProgramEnvironment.h"
 
+#include "InstalledCopy.h"
 #include "RandomRange.h"
 #include "SettingsLocation.h"
 #include "UserFolders.h"
@@ -15,6 +16,16 @@ std::string& programDir()
     static std::string value;
     return value;
 }
+std::string& iniReadFileName()
+{
+    static std::string value;
+    return value;
+}
+bool& installedCopy()
+{
+    static bool value = false;
+    return value;
+}
 
 // Both separators count, so a path of either platform splits the same way.
 std::size_t lastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
@@ -22,6 +33,8 @@ std::size_t lastSeparator(const std::string& path) { return path.find_last_of("/
 
 const std::string& IniFileName() { return iniFileName(); }
 const std::string& ProgramDir() { return programDir(); }
+const std::string& IniReadFileName() { return iniReadFileName(); }
+bool InstalledCopy() { return installedCopy(); }
 
 std::string IniFileNameFor(const std::string& executablePath)
 {
@@ -44,13 +57,18 @@ std::string ProgramDirFor(const std::string& executablePath)
 void InitProgramEnvironment(const std::string& executablePath, std::uint32_t seed)
 {
     ProgramRandom().Seed(seed);
-    // An installed copy cannot write beside itself; its settings go to the user.
-    iniFileName() = ChooseIniFileName(executablePath, os::CanWriteFile, os::UserConfigDir("plusszo"));
     programDir() = ProgramDirFor(executablePath);
+    installedCopy() = IsInstalledCopy(programDir());
+    const SettingsPlace place =
+        ChooseSettingsPlace(executablePath, installedCopy(), os::UserConfigDir("plusszo"), RealFileChecks());
+    iniFileName() = place.writeTo;
+    iniReadFileName() = place.readFrom;
 }
 
 void SetProgramEnvironment(const std::string& iniFile, const std::string& dir)
 {
     iniFileName() = iniFile;
+    iniReadFileName() = iniFile;
     programDir() = dir;
+    installedCopy() = false;
 }

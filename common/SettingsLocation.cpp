@@ -1,13 +1,31 @@
 #include "SettingsLocation.h"
 
 #include "ProgramEnvironment.h"
+#include "UserFolders.h"
 
-std::string ChooseIniFileName(const std::string& executablePath,
-                              const std::function<bool(const std::string&)>& canWrite,
-                              const std::string& userConfigDir)
+#include <filesystem>
+#include <system_error>
+
+SettingsPlace ChooseSettingsPlace(const std::string& executablePath, bool installedCopy,
+                                  const std::string& userConfigDir, const FileChecks& checks)
 {
     const std::string besideProgram = IniFileNameFor(executablePath);
-    if (userConfigDir.empty() || canWrite(besideProgram))
-        return besideProgram;
-    return userConfigDir + besideProgram.substr(ProgramDirFor(besideProgram).size());
+    if (userConfigDir.empty() || (!installedCopy && checks.canWrite(besideProgram)))
+        return {besideProgram, besideProgram};
+    const std::string userFile = userConfigDir + besideProgram.substr(ProgramDirFor(besideProgram).size());
+    if (checks.exists(userFile) || !checks.canRead(besideProgram))
+        return {userFile, userFile};
+    return {besideProgram, userFile};
+}
+
+FileChecks RealFileChecks()
+{
+    return {
+        [](const std::string& path) {
+            std::error_code error;
+            return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+        },
+        os::CanReadFile,
+        os::CanWriteFile,
+    };
 }

@@ -1,14 +1,30 @@
-// Where the settings file lives: beside the program when that place can be
-// written, otherwise in the user's own configuration folder.
+// Where the settings file is read from and written to.
 #pragma once
 
 #include <functional>
 #include <string>
 
-// The settings file beside the executable (IniFileNameFor) when canWrite says it
-// can be written there; otherwise a file of the same name in userConfigDir (which
-// ends with its separator). Without a user folder the place beside the program
-// stays, and a failed save reports it.
-std::string ChooseIniFileName(const std::string& executablePath,
-                              const std::function<bool(const std::string&)>& canWrite,
-                              const std::string& userConfigDir);
+// What the file system allows with a path; the program asks the real one,
+// tests give their own answers.
+struct FileChecks {
+    std::function<bool(const std::string&)> exists;    // something lies at the path
+    std::function<bool(const std::string&)> canRead;   // a file there opens for reading
+    std::function<bool(const std::string&)> canWrite;  // a save there would succeed
+};
+
+struct SettingsPlace {
+    std::string readFrom;  // the file the settings are read from at start
+    std::string writeTo;   // the file the settings are saved to at close
+};
+
+// A copy run where it was built or unpacked keeps its settings beside itself
+// (IniFileNameFor) when a save there would succeed. Otherwise, and always for
+// an installed copy, they are saved in userConfigDir (which ends with its
+// separator) under the same file name; they are read from there once that file
+// exists, and until then from a readable file beside the program, such as one
+// a teacher put there. Without a user folder both stay beside the program.
+SettingsPlace ChooseSettingsPlace(const std::string& executablePath, bool installedCopy,
+                                  const std::string& userConfigDir, const FileChecks& checks);
+
+// The checks against the real file system.
+FileChecks RealFileChecks();

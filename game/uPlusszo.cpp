@@ -90,6 +90,7 @@ TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
     resize(DesignClientWidth, DesignClientHeight + menuHeight);
     move(100, 100);
     arrangeClientArea();
+    watchSessionEnd();
 }
 
 TfrmPlusszo::~TfrmPlusszo() = default;
@@ -233,15 +234,6 @@ void TfrmPlusszo::resizeEvent(QResizeEvent* event)
     arrangeClientArea();
     if (sceneReady_)
         platform::RunGuarded([this] { FormResize(); });
-}
-
-void TfrmPlusszo::closeEvent(QCloseEvent* event)
-{
-    // A failed save keeps the window open; the next close tries again.
-    if (platform::RunGuarded([this] { FormClose(); }))
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TfrmPlusszo::FormCreate()

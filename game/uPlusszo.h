@@ -26,6 +26,9 @@ public:
     // Event handlers
     void FormCreate();
     void FormClose();
+    // The desktop is logging out or shutting down: save now, show nothing,
+    // and let every close through.
+    void SessionEnding();
     void FormResize();
     void spbUjClick();
     void cobMaxChange();
@@ -153,6 +156,10 @@ private:
     QLabel* movableLabel() const;
     game::CloudPictures cloudPictureSizes() const;
 
+    void watchSessionEnd();
+
+    int failedCloses_ = 0;         // closes in a row whose save failed
+    bool sessionEnding_ = false;   // the desktop is ending the session
     bool sceneReady_ = false;  // LayoutScene may run: Limit set, wave strip built
     QSize sceneSize_;          // pnlFo's size the bottom anchors were applied for
 };

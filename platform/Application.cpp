@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <exception>
 
@@ -14,6 +15,15 @@ ErrorPresenter& presenter()
     static ErrorPresenter current;
     return current;
 }
+
+QuestionPresenter& questionPresenter()
+{
+    static QuestionPresenter current;
+    return current;
+}
+
+// The boxes below carry this name, so that the end of a session finds them.
+const QString BoxName = QStringLiteral("plusszoMessageBox");
 
 // Kept apart from Qt's display name, which some platforms append to every caption.
 QString& applicationTitle()
@@ -41,7 +51,33 @@ void ShowErrorBox(const QString& message)
         return;
     }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(BoxName);
     box.exec();
+}
+
+void SetQuestionPresenter(QuestionPresenter p) { questionPresenter() = std::move(p); }
+
+bool AskYesNo(const QString& text)
+{
+    const QString title = applicationTitle();
+    if (questionPresenter())
+        return questionPresenter()(title, text);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setObjectName(BoxName);
+    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void DismissOpenBoxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->objectName() == BoxName)
+            box->reject();
+    }
 }
 
 bool RunGuarded(const std::function<void()>& handler)

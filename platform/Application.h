@@ -25,6 +25,16 @@ void ShowErrorBox(const QString& message);
 using ErrorPresenter = std::function<void(const QString& title, const QString& text)>;
 void SetErrorPresenter(ErrorPresenter presenter);  // empty: the real message box
 
+// Asks a question with the buttons "Igen" and "Nem" (the default) under the
+// application title; true for "Igen". Tests replace the presenter to answer.
+bool AskYesNo(const QString& text);
+using QuestionPresenter = std::function<bool(const QString& title, const QString& text)>;
+void SetQuestionPresenter(QuestionPresenter presenter);  // empty: the real message box
+
+// Closes the error box or question that is open, if any, as its "OK" or
+// "Nem" would: for when the desktop is ending the session.
+void DismissOpenBoxes();
+
 // Runs an event handler; an error escaping it goes to the error box, the rest of
 // the handler is skipped and the program goes on. Returns false when it failed.
 bool RunGuarded(const std::function<void()>& handler);

@@ -1,44 +1,19 @@
 #include "UserFolders.h"
 
 #include "SettingsFileSandbox.h"
+#include "ScopedEnvironment.h"
+#ifndef _WIN32
+#include "SmallTmpfs.h"
+#endif
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
-#include <cstdlib>
-#include <optional>
-
-namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value != nullptr)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_)
-            qputenv(name_, old_->c_str());
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-}  // namespace
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #ifdef _WIN32
 // Settings and pages share the roaming application data folder; without
@@ -74,6 +49,14 @@ TEST(UserFolders, FollowTheXdgBaseFolders)
         EXPECT_EQ(os::UserConfigDir("plusszo"), "/home/anna/.config/plusszo/");
         EXPECT_EQ(os::UserDataDir("plusszo"), "/home/anna/.local/share/plusszo/");
     }
+    {
+        // Without HOME the account's own home folder stands in.
+        const ScopedEnvironment noHome("HOME", nullptr);
+        const ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
+        const passwd* account = getpwuid(getuid());
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(os::UserConfigDir("plusszo"), std::string(account->pw_dir) + "/.config/plusszo/");
+    }
 }
 #endif
 
@@ -99,3 +82,30 @@ TEST(UserFolders, EnsureDirCreatesParents)
     sandbox.Write("");
     EXPECT_FALSE(os::EnsureDir(sandbox.Path() + "/sub"));  // under a file
 }
+
+#ifndef _WIN32
+// The reason a save cannot happen is the system's own, found by trying it:
+// a folder that is a file, a folder in the file's place, a full disk, a
+// read-only disk. None leaves a probe file behind.
+TEST(UserFolders, WriteProblemNamesTheSystemsReason)
+{
+    SettingsFileSandbox sandbox;
+    EXPECT_EQ(os::WriteProblem(sandbox.Path()), "");
+    sandbox.Write("[Beall]\n");
+    EXPECT_EQ(os::WriteProblem(sandbox.Path()), "");
+    EXPECT_EQ(os::WriteProblem(sandbox.Path() + "/plusszo.ini"), "Not a directory");
+    EXPECT_EQ(os::WriteProblem(sandbox.Folder() + "missing/plusszo.ini"), "No such file or directory");
+    EXPECT_EQ(os::WriteProblem(sandbox.Folder()), "Is a directory");
+    EXPECT_NE(os::CreateDirProblem("/dev/null/plusszo/"), "");  // XDG_CONFIG_HOME=/dev/null
+    EXPECT_EQ(QDir(QString::fromStdString(sandbox.Folder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"plusszo.ini"}));
+
+    SmallTmpfs full("16k");
+    SmallTmpfs readOnly("16k", true);
+    if (!full.Mounted() || !readOnly.Mounted())
+        GTEST_SKIP() << full.Refusal();
+    full.Fill();
+    EXPECT_EQ(os::WriteProblem(full.Folder() + "plusszo.ini"), "No space left on device");
+    EXPECT_EQ(os::WriteProblem(readOnly.Folder() + "plusszo.ini"), "Read-only file system");
+}
+#endif

@@ -3,12 +3,14 @@
 #include "Application.h"
 #include "CodePage1250.h"
 #include "ProgramEnvironment.h"
+#include "SmallTmpfs.h"
 #include "WebBrowser.h"
 #include "uPlusszo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -149,6 +151,56 @@ TEST_F(BongeszTest, pageCommandUsesTheUserDataFolderWhenTheProgramFolderIsReadOn
         qunsetenv(dataHome);
     else
         qputenv(dataHome, savedDataHome);
+}
+
+// A link planted at the page's name (by another user of a shared folder) is
+// replaced by the page; the file it pointed to is left as it was.
+TEST_F(BongeszTest, pageCommandReplacesAPlantedLinkInsteadOfWritingThroughIt)
+{
+    writeFile(path("victim.txt"), "not yours to overwrite");
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("sugo1.htm")));
+
+    const Showing seen = runPageCommand(window, &TfrmPlusszo::Sg1Click);
+
+    EXPECT_EQ(readFile(path("victim.txt")), QByteArray("not yours to overwrite"));
+    EXPECT_FALSE(QFileInfo(path("sugo1.htm")).isSymLink());
+    EXPECT_EQ(readFile(path("sugo1.htm")), readFile(":/assets/sugo.htm"));
+    EXPECT_EQ(seen.address.toStdString(), path("sugo1.htm").toStdString());
+    EXPECT_EQ(QDir(folder.path()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// On a full disk the page file is not cut or emptied: the older page stays
+// whole, nothing is left behind, and the child sees the help from the
+// program's own copy.
+TEST_F(BongeszTest, pageCommandOnAFullDiskShowsThePageFromTheProgram)
+{
+    SmallTmpfs disk("32k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Refusal();
+    const QString older = QString::fromStdString(disk.Folder() + "sugo1.htm");
+    const QByteArray olderPage = page(QStringLiteral("régi súgó"));
+    writeFile(older, olderPage);
+    disk.Fill();
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/dev/null");  // no user folder to turn to either
+    SetProgramEnvironment(IniFileName(), disk.Folder());
+
+    const Showing seen = runPageCommand(window, &TfrmPlusszo::Sg1Click);
+
+    EXPECT_EQ(readFile(older), olderPage);
+    EXPECT_EQ(QDir(QString::fromStdString(disk.Folder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"filler", "sugo1.htm"}));
+    EXPECT_EQ(seen.address, QStringLiteral("qrc:/assets/sugo.htm"));
+    EXPECT_EQ(window.wb1->toPlainText(), [] {
+        TWebBrowser expected;
+        expected.Navigate(QStringLiteral(":/assets/sugo.htm"));
+        return expected.toPlainText();
+    }());
+    EXPECT_TRUE(window.wb1->toPlainText().contains(QStringLiteral("Ugorj!")));
+    if (savedDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
 // Back and Forward walk the pages shown, across showings of the window; at

@@ -85,7 +85,7 @@ TEST(uPlusszoSettings, FailedSaveKeepsTheWindowOpen)
     platform::SetErrorPresenter([&](const QString&, const QString& text) { shown << text; });
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(shown, QStringList({"Unable to write to " + path + "."}));
+    EXPECT_EQ(shown, QStringList({"Unable to write to " + path + ": Is a directory."}));
 
     EXPECT_TRUE(QDir().rmdir(path));
     EXPECT_TRUE(window->close());

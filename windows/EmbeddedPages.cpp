@@ -12,11 +12,11 @@
 std::string PageFilePath(const std::string& fileName)
 {
     const std::string besideProgram = ProgramDir() + fileName;
-    if (os::CanWriteFile(besideProgram))
+    if (!InstalledCopy() && os::CanWriteFile(besideProgram))
         return besideProgram;
     std::string dataDir = os::UserDataDir("plusszo");
     if (dataDir.empty() || !os::EnsureDir(dataDir))
-        return besideProgram;
+        return InstalledCopy() ? std::string() : besideProgram;
     if (dataDir.back() != '/' && dataDir.back() != os::PathSeparator())
         dataDir += os::PathSeparator();
     return dataDir + fileName;
@@ -31,8 +31,11 @@ void ShowEmbeddedPage(const EmbeddedPage& page)
     if (!loaded)
         return;
     const std::string path = PageFilePath(page.fileName);
-    // Whether the write worked is not asked: the window shows what the file holds.
-    SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
+    // A page that cannot be written (a full disk, no folder to write to) is
+    // shown from the program's own copy, so the help is never blank or cut.
+    const bool written = !path.empty() && SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
+    const QString address = written ? QFile::decodeName(QByteArray::fromStdString(path))
+                                    : QStringLiteral("qrc") + resource->path;
     if (frmBongesz != nullptr)
-        frmBongesz->ShowPage(QFile::decodeName(QByteArray::fromStdString(path)), true, page.showToolbar);
+        frmBongesz->ShowPage(address, true, page.showToolbar);
 }

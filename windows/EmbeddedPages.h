@@ -13,11 +13,14 @@ struct EmbeddedPage {
 inline constexpr EmbeddedPage HelpPage{"sugo", "sugo1.htm", false};
 inline constexpr EmbeddedPage PurchasePage{"vasarlas", "vasarlas1.htm", true};
 
-// Where a page file goes: beside the program, as always; when that folder
-// cannot be written (an installed copy), the user's data folder, so the page
-// shown is never missing or out of date.
+// Where a page file goes: beside the program when a file can be written there;
+// otherwise, and always for an installed copy, the user's data folder, so the
+// page shown is never missing or out of date. Empty when an installed copy has
+// no user folder to write to.
 std::string PageFilePath(const std::string& fileName);
 
 // Writes the page's bytes, exactly, over its file and shows the file modally
-// in the browser window. A page the program does not carry does nothing.
+// in the browser window; when the file cannot be written, the page is shown
+// from the program's own copy (a "qrc:" address). A page the program does not
+// carry does nothing.
 void ShowEmbeddedPage(const EmbeddedPage& page);

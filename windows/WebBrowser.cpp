@@ -54,6 +54,15 @@ QString addressOf(const QUrl& url)
     return address;
 }
 
+// The file behind a page's address: a file on the disk, or one of the
+// program's own ("qrc:").
+QString fileOf(const QUrl& url)
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    return url.toLocalFile();
+}
+
 bool sameDocument(const QUrl& a, const QUrl& b)
 {
     return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
@@ -138,7 +147,7 @@ void TWebBrowser::display(const Entry& entry)
     const bool inPage = entry.url.hasFragment() && !previous.isEmpty() && sameDocument(previous, entry.url);
     if (!inPage) {
         // A missing or unreadable file shows an empty page.
-        QFile file(entry.url.toLocalFile());
+        QFile file(fileOf(entry.url));
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         document()->setBaseUrl(entry.url.adjusted(QUrl::RemoveFragment));
         setHtml(DecodeHtml(bytes));

@@ -1,11 +1,18 @@
 #include "UserFolders.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
+#include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,6 +87,16 @@ std::string programFolder(const std::string& base, const std::string& program)
     return base.empty() ? std::string() : withSeparator(withSeparator(base) + program);
 }
 
+// A name no other process can guess, for the probe file beside path.
+std::string probeName(const std::string& folder)
+{
+    std::random_device source;
+    const std::uint64_t value = (std::uint64_t{source()} << 32) ^ source();
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return withSeparator(folder) + ".plusszo-probe-" + text + ".tmp";
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -87,26 +104,61 @@ std::string programFolder(const std::string& base, const std::string& program)
 std::string UserConfigDir(const std::string& program) { return programFolder(applicationDataFolder(), program); }
 std::string UserDataDir(const std::string& program) { return programFolder(applicationDataFolder(), program); }
 
-bool CanWriteFile(const std::string& path)
+namespace {
+
+std::string systemErrorText(DWORD code)
 {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string result = length > 0 && text != nullptr ? std::string(text, length) : "Error " + std::to_string(code);
+    LocalFree(text);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.'))
+        result.pop_back();
+    return result;
+}
+
+}  // namespace
+
+std::string WriteProblem(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    // The system removes the probe when its handle closes.
+    HANDLE probe = CreateFileA(probeName(folder).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return systemErrorText(GetLastError());
+    DWORD written = 0;
+    const bool stored = WriteFile(probe, "x", 1, &written, nullptr) && written == 1;
+    const DWORD code = GetLastError();
+    CloseHandle(probe);
+    if (!stored)
+        return systemErrorText(code);
+
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
-            return false;
-        // Access rights decide, and only opening the file asks them.
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return false;
-        CloseHandle(file);
-        return true;
-    }
-    // A folder's access rights are only known by creating a file in it.
-    char probe[MAX_PATH];
-    if (GetTempFileNameA(folderOf(path).c_str(), "pls", 0, probe) == 0)
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return std::string();
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return systemErrorText(ERROR_DIRECTORY);
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return systemErrorText(ERROR_ACCESS_DENIED);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return systemErrorText(GetLastError());
+    CloseHandle(file);
+    return std::string();
+}
+
+bool CanReadFile(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         return false;
-    DeleteFileA(probe);
-    return true;
+    CloseHandle(file);
+    return (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 #else
@@ -121,16 +173,60 @@ std::string UserDataDir(const std::string& program)
     return programFolder(xdgFolder("XDG_DATA_HOME", ".local/share"), program);
 }
 
-bool CanWriteFile(const std::string& path)
+std::string WriteProblem(const std::string& path)
 {
+    const std::string folder = folderOf(path);
+    // A byte written: a full disk refuses it, an empty file it would not. Not
+    // flushed, which would cost the start tens of milliseconds.
+    const std::string probe = probeName(folder);
+    const int handle = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle < 0)
+        return std::strerror(errno);
+    const bool stored = write(handle, "x", 1) == 1;
+    const int code = errno;
+    close(handle);
+    unlink(probe.c_str());
+    if (!stored)
+        return std::strerror(code);
+
     struct stat status {};
-    if (stat(path.c_str(), &status) == 0)
-        return S_ISREG(status.st_mode) && access(path.c_str(), W_OK) == 0;
-    // A new file needs a folder it can be created in.
-    return access(folderOf(path).c_str(), W_OK | X_OK) == 0;
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        return std::strerror(EISDIR);
+    // Opened without truncating; a link is followed here, only to ask the file.
+    const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return std::strerror(errno);
+    close(file);
+    return std::string();
+}
+
+bool CanReadFile(const std::string& path)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat status {};
+    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    close(file);
+    return regular;
 }
 
 #endif
+
+bool CanWriteFile(const std::string& path) { return WriteProblem(path).empty(); }
+
+std::string CreateDirProblem(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return std::string();
+    std::filesystem::create_directories(path, error);
+    if (error)
+        return error.message();
+    return std::filesystem::is_directory(path, error) ? std::string() : std::string("Not a directory");
+}
 
 bool EnsureDir(const std::string& path)
 {

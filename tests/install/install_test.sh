@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# An installed copy as an ordinary user meets it: installs the build into a
-# temporary prefix that the user cannot write, checks the installed files, runs
-# the installed program as a non-root user on a virtual display, closes its
-# window the way a window manager's close button does, and checks that the
-# settings went to the user's own configuration folder and the help page to the
-# user's own data folder.
+# An installed copy as its users meet it: installs the build into a temporary
+# prefix, checks the installed files, runs the installed program on a virtual
+# display as a non-root user (who cannot write the prefix) and as root (who
+# can), closes its window the way a window manager's close button does, and
+# checks that the settings went to the user's own configuration folder, the
+# help page to the user's own data folder, and nothing beside the program.
 #
 #   install_test.sh BUILD_DIR XPROBE
 # Needs root (to create the user and run as it); skipped otherwise.
@@ -45,7 +45,8 @@ for file in bin/plusszo \
             share/applications/hu.kavrin.plusszo.desktop \
             share/metainfo/hu.kavrin.plusszo.metainfo.xml \
             share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/hu.kavrin.plusszo.png \
-            share/doc/plusszo/LICENSE share/doc/plusszo/README.md; do
+            share/doc/plusszo/LICENSE share/doc/plusszo/README.md \
+            share/plusszo/installed; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/plusszo" ] || fail "bin/plusszo is not executable"
@@ -84,66 +85,85 @@ export DISPLAY=":$(cat "$displayfile")"
 # A build with sanitizers reports leaks at exit; the suppressions name what
 # the libraries below Qt keep.
 cp "$(dirname "$0")/lsan.supp" "$work/lsan.supp"
-runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="suppressions=$work/lsan.supp" \
-  "$prefix/bin/plusszo" >"$work/output" 2>&1 &
-game=$!
 
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || { cat "$work/output" >&2; fail "the program ended before showing its window"; }
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the main window did not appear"
-sleep 1  # let it run a moment: timers, first paints
+# Runs the installed program as $1 with the home folder $2, opens the help
+# page, closes the browser window and the main window, and checks that the
+# settings and the page went to that user's folders and nothing beside the
+# program.
+run_installed() {
+  local as=$1 home=$2
+  runuser -u "$as" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="suppressions=$work/lsan.supp" \
+    "$prefix/bin/plusszo" >"$work/output" 2>&1 &
+  game=$!
 
-# The help page: written into the user's data folder and shown in the browser
-# window, which carries the same caption; closing it returns to the game.
-xdotool mousemove --window "$window" 25 10 click 1
-page=$home/.local/share/plusszo/sugo1.htm
-for _ in $(seq 100); do [ -s "$page" ] && break; sleep 0.1; done
-[ -s "$page" ] || fail "the help page was not written to ~/.local/share/plusszo"
-browser=""
-for _ in $(seq 100); do
-  browser=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -vx "$window" | head -n 1) &&
-    [ -n "$browser" ] && break
-  sleep 0.1
-done
-[ -n "$browser" ] || fail "the browser window did not appear"
-"$xprobe" close "$browser"
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -qx "$browser" || break
-  sleep 0.1
-done
+  local window=""
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || { cat "$work/output" >&2; fail "the program ended before showing its window ($as)"; }
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "the main window did not appear ($as)"
+  sleep 1  # let it run a moment: timers, first paints
 
-"$xprobe" close "$window"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then
-  fail "the program did not end when its window was closed"
-fi
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { cat "$work/output" >&2; fail "the program ended with status $status"; }
+  # The help page: written into the user's data folder and shown in the browser
+  # window, which carries the same caption; closing it returns to the game.
+  xdotool mousemove --window "$window" 25 10 click 1
+  local page=$home/.local/share/plusszo/sugo1.htm
+  for _ in $(seq 100); do [ -s "$page" ] && break; sleep 0.1; done
+  [ -s "$page" ] || fail "the help page was not written to ~/.local/share/plusszo ($as)"
+  local browser=""
+  for _ in $(seq 100); do
+    browser=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -vx "$window" | head -n 1) &&
+      [ -n "$browser" ] && break
+    sleep 0.1
+  done
+  [ -n "$browser" ] || fail "the browser window did not appear ($as)"
+  "$xprobe" close "$browser"
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | grep -qx "$browser" || break
+    sleep 0.1
+  done
 
-# --- the settings in the user's configuration folder -----------------------
-settings=$home/.config/plusszo/plusszo.ini
-[ -f "$settings" ] || fail "no settings file at ~/.config/plusszo/plusszo.ini"
-[ ! -e "$prefix/bin/plusszo.ini" ] || fail "a settings file was written beside the program"
-section=""
-declare -A found=()
-while IFS= read -r line; do
-  line=${line%$'\r'}
-  case $line in
-    \[*\]) section=${line#[}; section=${section%]} ;;
-    *=*) found["$section/${line%%=*}"]=${line#*=} ;;
-  esac
-done <"$settings"
-[ "${found[Beall/Hatar]:-}" = 0 ] || fail "[Beall] Hatar is not 0: $(cat "$settings")"
-for key in Maximal Bal Teto Szel Mag; do
-  [[ "${found[frmPlusszo/$key]:-}" =~ ^-?[0-9]+$ ]] || fail "[frmPlusszo] $key is missing: $(cat "$settings")"
-done
-[ "${found[frmPlusszo/Maximal]}" = 0 ] || fail "[frmPlusszo] Maximal is not 0"
+  "$xprobe" close "$window"
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game" 2>/dev/null; then
+    fail "the program did not end when its window was closed ($as)"
+  fi
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || { cat "$work/output" >&2; fail "the program ended with status $status ($as)"; }
 
-echo "installed program ran as $user and kept its settings in ~/.config/plusszo"
+  # --- the settings in the user's configuration folder, nothing beside ----
+  local listing
+  listing=$(cd "$prefix/bin" && ls -A)
+  [ "$listing" = plusszo ] || fail "files were written beside the program ($as): $listing"
+  local settings=$home/.config/plusszo/plusszo.ini
+  [ -f "$settings" ] || fail "no settings file at ~/.config/plusszo/plusszo.ini ($as)"
+  local section="" line
+  declare -A found=()
+  while IFS= read -r line; do
+    line=${line%$'\r'}
+    case $line in
+      \[*\]) section=${line#[}; section=${section%]} ;;
+      *=*) found["$section/${line%%=*}"]=${line#*=} ;;
+    esac
+  done <"$settings"
+  [ "${found[Beall/Hatar]:-}" = 0 ] || fail "[Beall] Hatar is not 0 ($as): $(cat "$settings")"
+  local key
+  for key in Maximal Bal Teto Szel Mag; do
+    [[ "${found[frmPlusszo/$key]:-}" =~ ^-?[0-9]+$ ]] || fail "[frmPlusszo] $key is missing ($as): $(cat "$settings")"
+  done
+  [ "${found[frmPlusszo/Maximal]}" = 0 ] || fail "[frmPlusszo] Maximal is not 0 ($as)"
+}
+
+run_installed "$user" "$home"
+echo "installed program ran as $user and kept its files in its own folders"
+
+# Root can write the program's folder, and still an installed copy keeps its
+# files in root's own folders.
+roothome=$work/root-home
+mkdir -m 700 "$roothome"
+run_installed root "$roothome"
+echo "installed program ran as root and wrote nothing beside itself"

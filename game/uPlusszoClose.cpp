@@ -1,0 +1,89 @@
+// Closing the main window: the settings are saved first. A failed save keeps
+// the window open so that the next close can try again, but never traps the
+// user: a second failure in a row offers to quit without saving, and a desktop
+// that is ending the session is never held up.
+#include "uPlusszo.h"
+
+#include "Application.h"
+#include "ProgramEnvironment.h"
+#include "UserFolders.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include <exception>
+
+namespace {
+
+// What went wrong with the save, in the system's words, asked of the file
+// system after the fact; empty when nothing is in the way any more.
+std::string saveProblem()
+{
+    const std::string& path = IniFileName();
+    std::string problem = os::CreateDirProblem(ProgramDirFor(path));
+    if (problem.empty())
+        problem = os::WriteProblem(path);
+    return problem;
+}
+
+}  // namespace
+
+void TfrmPlusszo::watchSessionEnd()
+{
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SessionEnding(); });
+#endif
+}
+
+void TfrmPlusszo::SessionEnding()
+{
+    sessionEnding_ = true;
+    // The settings are saved now, while the desktop waits; a failure is not
+    // shown, and a box already open is closed.
+    platform::DismissOpenBoxes();
+    try {
+        FormClose();
+    } catch (...) {
+    }
+}
+
+void TfrmPlusszo::closeEvent(QCloseEvent* event)
+{
+    if (sessionEnding_) {
+        event->accept();
+        return;
+    }
+    QString failure;
+    try {
+        FormClose();
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
+    }
+    if (failure.isEmpty()) {
+        failedCloses_ = 0;
+        event->accept();
+        return;
+    }
+
+    if (const std::string problem = saveProblem(); !problem.empty())
+        failure += QStringLiteral(": ") + QString::fromLocal8Bit(problem.c_str());
+    ++failedCloses_;
+    bool quit = false;
+    if (failedCloses_ == 1) {
+        // The window stays open; the next close tries the save again.
+        platform::ShowErrorBox(failure);
+    } else {
+        quit = platform::AskYesNo(platform::ErrorBoxText(failure) +
+                                  QStringLiteral("\n\nA beállításokat most sem sikerült menteni. "
+                                                 "Kilépsz mentés nélkül?"));
+    }
+    if (quit || sessionEnding_) {
+        failedCloses_ = 0;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
