@@ -1,9 +1,11 @@
-# Installation on Windows and the Windows packages:
+# Installation on Windows, beside the common install rules (cmake/Install.cmake,
+# whose marker tells an installed copy from a portable one):
 #
 #   cmake --install build --prefix <folder> --component program
 #       the portable folder: plusszo.exe with its DLLs and Qt plugins beside it
-#   (cd build && cpack)
-#       build/plusszo-<version>-win64.exe, the installer (NSIS)
+#   (cd build && cpack -G NSIS)
+#       build/plusszo-<version>-win64.exe, the installer (cmake/WindowsInstaller.cmake):
+#       the same files and the marker
 #
 # Everything lies flat in one folder, as Windows programs do: the program
 # looks for its Qt plugins in platforms\ and styles\ beside itself.
@@ -25,33 +27,3 @@ install(CODE "
   endforeach()
 " COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT program)
-
-# The installer: into Program Files, a Start-menu shortcut with the program's
-# icon, and an uninstaller that removes what was installed. The player's
-# settings and pages in %APPDATA%\plusszo are the player's: they stay.
-set(CPACK_GENERATOR "NSIS")
-set(CPACK_PACKAGE_NAME "plusszo")
-set(CPACK_PACKAGE_VENDOR "Kavrin")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Összeadás és kivonás gyerekeknek")
-set(CPACK_PACKAGE_FILE_NAME "plusszo-${PROJECT_VERSION}-win64")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Plusszo")
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Plusszo")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_STRIP_FILES ON)
-# Start menu: "Plusszo" starts plusszo.exe, which carries the icon.
-set(CPACK_PACKAGE_EXECUTABLES "plusszo;Plusszo")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DISPLAY_NAME "Plusszo")
-set(CPACK_NSIS_PACKAGE_NAME "Plusszo")
-set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/assets/plusszo.ico")
-set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/assets/plusszo.ico")
-set(CPACK_NSIS_INSTALLED_ICON_NAME "plusszo.exe")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
-set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-# A 64-bit installer for a 64-bit program: it sees the real Program Files and
-# registry, and runs where Windows' 32-bit layer (or Wine's) is not installed.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-include(CPack)
