@@ -51,7 +51,7 @@ scripts/setup.sh test
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- "$self" "$@"
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUSSZO_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUSSZO_TESTS=OFF -DPLUSSZO_BENCH=ON >/dev/null
 ninja -C "$build" -j"$(nproc)" plusszo plusszo_floor plusszo_xprobe benchprobe >/dev/null
 
 game=$PWD/$build/app/plusszo

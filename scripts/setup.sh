@@ -17,13 +17,15 @@ headless=(xvfb xdotool imagemagick)            # the display, waiting for the wi
 
 windows=(
   g++-mingw-w64-x86-64 mingw-w64-tools        # the Windows cross build
-  wine wine64                                 # ... and its tests
+  wine wine64 fonts-wine                      # ... and its tests, with Wine's stand-ins for Windows' faces
   xz-utils                                    # unpacking the Windows Qt
+  nsis zip                                    # the installer and the portable zip
 )
 
 test=(
   libgtest-dev libgmock-dev googletest        # tests
   xvfb xauth xdotool x11-utils imagemagick    # a virtual display, real X input, screenshots
+  openbox wmctrl                              # a window manager for the Windows program under Wine
   libx11-dev                                  # the X probe of the benchmark and the install test
   dbus-daemon                                 # the benchmark's session bus
   appstream desktop-file-utils                # validating the installed desktop files

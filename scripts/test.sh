@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Plusszo with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test; builds the Debian package
-# and tests it installed; then builds the parts without Qt for Windows
-# (mingw-w64) and runs their tests under Wine.
+# and tests it installed; then builds the Windows program (mingw-w64, Qt for
+# Windows) with its packages and tests it under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,17 +21,26 @@ started=$SECONDS
 tests/install/package_test.sh "$PWD/build-test/package" "$PWD/build-test/bench/plusszo_xprobe"
 echo "Debian package: $((SECONDS - started)) s"
 
-# The Windows tests run in a Wine prefix of their own, made on first use. The
-# cross build has a folder of its own (not build-test/windows, which is where
-# the Linux build keeps the side windows' library).
+# The Windows program, built with Qt for Windows by the same script that makes
+# the portable folder, its zip and the installer (build-test/windows is where
+# the Linux build keeps the side windows' library, so the cross build has
+# another folder). Its two test programs run under Wine, each in one go, then
+# the real program is played under Wine on a virtual display and installed
+# and uninstalled with its installer. All in one Wine prefix, made on first use.
 started=$SECONDS
-prefix="$PWD/build-test/wine-prefix"
+windows_build="$PWD/build-test/mingw-qt"
+prefix="$windows_build/wine-prefix"
 trap 'WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true' EXIT
-cmake -S . -B build-test/mingw -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUSSZO_QT=OFF \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPLUSSZO_WINE_PREFIX="$prefix" >/dev/null
-ninja -C build-test/mingw -j"$(nproc)"
+PLUSSZO_WINDOWS_BUILD="$windows_build" scripts/windows-build.sh build-test/windows-dist
 built=$SECONDS
+echo "Windows build, portable zip and installer: $((built - started)) s"
 scripts/wine-run.sh "$prefix" cmd /c exit
 echo "Wine ready: $((SECONDS - built)) s"
-(cd build-test/mingw && ctest --output-on-failure -j"$(nproc)")
+scripts/wine-run.sh "$prefix" "$windows_build/tests/plusszo_core_tests.exe" --gtest_brief=1
+QT_QPA_PLATFORM=offscreen scripts/wine-run.sh "$prefix" "$windows_build/tests/plusszo_tests.exe" --gtest_brief=1
+(cd tests/wine-e2e && WINEPREFIX="$prefix" PYTHONDONTWRITEBYTECODE=1 \
+  PLUSSZO_WINDOWS_FOLDER="$PWD/../../build-test/windows-dist/plusszo" \
+  PLUSSZO_INSTALLER="$(ls "$PWD"/../../build-test/windows-dist/plusszo-*-win64.exe)" \
+  PLUSSZO_ARGUMENT_RECORDER="$windows_build/tests/plusszo_argument_recorder.exe" \
+  python3 -m unittest test_wine)
 echo "Windows build and tests under Wine: $((SECONDS - started)) s"

@@ -1,4 +1,6 @@
 // The pictures and pages carried inside the program, read back from its resources.
+#include "CodePage1250.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -192,10 +194,8 @@ TEST(Assets, PagesAreDeclaredAndEncodedAsWindows1250)
         // Bytes that code page 1250 leaves unassigned.
         for (const char unassigned : {'\x81', '\x83', '\x88', '\x90', '\x98'})
             EXPECT_FALSE(bytes.contains(unassigned));
-        QStringDecoder decode("windows-1250");
-        ASSERT_TRUE(decode.isValid());
-        const QString text = decode(bytes);
-        EXPECT_FALSE(decode.hasError());
+        const QString text = QString::fromStdU16String(FromCodePage1250(bytes.toStdString()));
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
         EXPECT_TRUE(text.contains(QString::fromUtf8("Kavrin")));
         // The licence the package and the About window state.
         EXPECT_TRUE(text.contains(QString::fromUtf8("MIT licenc")));
@@ -206,5 +206,20 @@ TEST(Assets, PagesAreDeclaredAndEncodedAsWindows1250)
         } else {
             EXPECT_TRUE(text.contains("https://www.kavrin.example/vasarlas"));
         }
+    }
+}
+
+// The program's own code page table reads every assigned byte as Qt does
+// where Qt knows the code page (with ICU, on Linux).
+TEST(Assets, CodePageTableAgreesWithQt)
+{
+    QStringDecoder decode("windows-1250");
+    if (!decode.isValid())
+        GTEST_SKIP() << "this Qt does not know code page 1250";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char one = static_cast<char>(byte);
+        const QString ours = QString::fromStdU16String(FromCodePage1250(std::string(1, one)));
+        if (ours != QChar(QChar::ReplacementCharacter))
+            EXPECT_EQ(ours, decode(QByteArray(1, one))) << byte;
     }
 }

@@ -44,7 +44,8 @@ TEST(FormPlacement, FirstCloseWritesTheWholeFile)
     IniWriteInteger("Beall", "Hatar", 3);
     SaveFormPlacement(window);
     EXPECT_EQ(sandbox.Read(),
-              "[Beall]\nHatar=3\n[frmPlusszo]\nMaximal=0\nBal=100\nTeto=100\nSzel=713\nMag=499\n");
+              SettingsFileSandbox::NewFileText(
+                  "[Beall]\nHatar=3\n[frmPlusszo]\nMaximal=0\nBal=100\nTeto=100\nSzel=713\nMag=499\n"));
 }
 
 // Stored values apply one by one: hexadecimal places, the minimum size holds,
@@ -109,7 +110,7 @@ TEST(FormPlacement, MaximisedWindowKeepsItsNormalBounds)
         SaveFormPlacement(window);
         const QString expected = QString("[frmPlusszo]\nMaximal=1\nBal=%1\nTeto=%2\nSzel=%3\nMag=%4\n")
                                      .arg(normal.left()).arg(normal.top()).arg(normal.width()).arg(normal.height());
-        EXPECT_EQ(sandbox.Read(), expected.toStdString());
+        EXPECT_EQ(sandbox.Read(), SettingsFileSandbox::NewFileText(expected.toStdString()));
     }
     sandbox.Write(stored);
     PlacedWindow window;

@@ -35,7 +35,12 @@ TEST(GraphicalDisplay, MissingDisplayNamesTheUnsetVariable)
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? std::string() : found->second;
         };
+#ifdef _WIN32
+        // A Windows desktop always has its display, whatever the variables say.
+        EXPECT_EQ(platform::MissingDisplay(environment), "") << c.expected;
+#else
         EXPECT_EQ(platform::MissingDisplay(environment), c.expected) << c.expected;
+#endif
     }
 }
 
@@ -43,6 +48,9 @@ TEST(GraphicalDisplay, MissingDisplayNamesTheUnsetVariable)
 // on its error output, exit code 1, no abort and no advice to reinstall.
 TEST(GraphicalDisplay, ProgramWithoutADisplaySaysSoInOneLine)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows program always has its desktop";
+#endif
     struct Run {
         const char* display;
         const char* line;

@@ -7,10 +7,13 @@
 #include <QDir>
 
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,8 +22,10 @@ QStringList entriesOf(const std::string& folder)
     return QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+#ifndef _WIN32
 // An account without rights to other people's files, for tests run as root.
 constexpr uid_t nobody = 65534;
+#endif
 
 }  // namespace
 
@@ -31,13 +36,14 @@ TEST(IniFile, WritesAndReadsBackThroughTheDisk)
     SettingsFileSandbox sandbox;
     EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
     ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
-    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
+    EXPECT_EQ(sandbox.Read(), SettingsFileSandbox::NewFileText("[Beall]\nHatar=3\n"));
     sandbox.Write("[beall]\r\nhatar = 7 \r\n");
     EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), "7");
     ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "-1"));
     EXPECT_EQ(sandbox.Read(), "[beall]\r\nhatar=-1\r\n");
 }
 
+#ifndef _WIN32
 // The new file takes the old one's place: its permissions stay, a symbolic link
 // stays a link to the updated file, and no temporary file is left over.
 TEST(IniFile, ReplacingKeepsPermissionsAndLinks)
@@ -122,3 +128,19 @@ TEST(IniFile, LeftoversOfKilledWritesAreRemoved)
 
     EXPECT_EQ(entriesOf(folder), QStringList({".plusszo.ini.fedcba9876543210.tmp", ".plusszo.ini.mine.tmp", "plusszo.ini"}));
 }
+#else
+// A file with Windows' read-only attribute is refused and stays as it was,
+// though the folder would take a new file in its place.
+TEST(IniFile, ReadOnlyFileIsRefusedAndKeptWhole)
+{
+    namespace fs = std::filesystem;
+    SettingsFileSandbox sandbox;
+    sandbox.Write("[Beall]\nHatar=3\n");
+    fs::permissions(sandbox.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "5"));
+    fs::permissions(sandbox.Path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
+    EXPECT_EQ(entriesOf(sandbox.Folder()), QStringList({"plusszo.ini"}));
+}
+#endif

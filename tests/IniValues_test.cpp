@@ -86,7 +86,7 @@ TEST(IniValues, FirstWriteCreatesTheSettingsFolder)
     const std::string path = sandbox.Folder() + "config/plusszo/plusszo.ini";
     SetProgramEnvironment(path, sandbox.Folder());
     IniWriteInteger("Beall", "Hatar", 0);
-    EXPECT_EQ(SettingsFileSandbox::ReadFile(path), "[Beall]\nHatar=0\n");
+    EXPECT_EQ(SettingsFileSandbox::ReadFile(path), SettingsFileSandbox::NewFileText("[Beall]\nHatar=0\n"));
 }
 
 // Inside a session the file is read once and written once, on Commit, with

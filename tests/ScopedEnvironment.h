@@ -5,6 +5,12 @@
 #include <optional>
 #include <string>
 
+#ifdef _WIN32
+// The C run-time's own names for them (an empty value removes the variable).
+inline int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
+inline int unsetenv(const char* name) { return _putenv_s(name, ""); }
+#endif
+
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const char* value) : name_(name)

@@ -32,6 +32,15 @@ public:
         std::ifstream file(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
+    // text as a new settings file holds it: with Windows' line ends on Windows.
+    static std::string NewFileText(std::string text)
+    {
+#ifdef _WIN32
+        for (std::string::size_type at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.insert(at, 1, '\r');
+#endif
+        return text;
+    }
     void Write(const std::string& bytes) const { WriteFile(Path(), bytes); }
     std::string Read() const { return ReadFile(Path()); }
 

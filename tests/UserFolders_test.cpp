@@ -2,16 +2,36 @@
 
 #include "SettingsFileSandbox.h"
 #include "ScopedEnvironment.h"
+#ifndef _WIN32
 #include "SmallTmpfs.h"
+#endif
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
-
+#ifdef _WIN32
+// Settings and pages share the roaming application data folder; without
+// APPDATA it is found below the user's profile.
+TEST(UserFolders, FollowTheApplicationDataFolder)
+{
+    const ScopedEnvironment profile("USERPROFILE", "C:\\Users\\anna");
+    {
+        const ScopedEnvironment appData("APPDATA", "D:\\Roaming\\");
+        EXPECT_EQ(os::UserConfigDir("plusszo"), "D:\\Roaming\\plusszo\\");
+        EXPECT_EQ(os::UserDataDir("plusszo"), "D:\\Roaming\\plusszo\\");
+    }
+    {
+        const ScopedEnvironment appData("APPDATA", nullptr);
+        EXPECT_EQ(os::UserConfigDir("plusszo"), "C:\\Users\\anna\\AppData\\Roaming\\plusszo\\");
+    }
+}
+#else
 // The XDG variables win when they hold an absolute path; otherwise the folders
 // lie below the home folder.
 TEST(UserFolders, FollowTheXdgBaseFolders)
@@ -38,6 +58,7 @@ TEST(UserFolders, FollowTheXdgBaseFolders)
         EXPECT_EQ(os::UserConfigDir("plusszo"), std::string(account->pw_dir) + "/.config/plusszo/");
     }
 }
+#endif
 
 // A file can be written when it is a writable file, or when it is missing and its
 // folder takes new files; a folder in its place or a missing folder cannot.
@@ -62,6 +83,7 @@ TEST(UserFolders, EnsureDirCreatesParents)
     EXPECT_FALSE(os::EnsureDir(sandbox.Path() + "/sub"));  // under a file
 }
 
+#ifndef _WIN32
 // The reason a save cannot happen is the system's own, found by trying it:
 // a folder that is a file, a folder in the file's place, a full disk, a
 // read-only disk. None leaves a probe file behind.
@@ -86,3 +108,4 @@ TEST(UserFolders, WriteProblemNamesTheSystemsReason)
     EXPECT_EQ(os::WriteProblem(full.Folder() + "plusszo.ini"), "No space left on device");
     EXPECT_EQ(os::WriteProblem(readOnly.Folder() + "plusszo.ini"), "Read-only file system");
 }
+#endif

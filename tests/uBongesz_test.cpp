@@ -1,6 +1,7 @@
 #include "uBongesz.h"
 
 #include "Application.h"
+#include "CodePage1250.h"
 #include "ProgramEnvironment.h"
 #include "SmallTmpfs.h"
 #include "WebBrowser.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -34,9 +34,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 // A page saved in code page 1250, as the program's pages are.
 QByteArray page(const QString& body)
 {
-    QStringEncoder encoder("windows-1250");
     return "<html><head><meta http-equiv=Content-Type content=\"text/html; charset=windows-1250\"></head><body>" +
-           QByteArray(encoder.encode(body)) + "</body></html>";
+           QByteArray::fromStdString(ToCodePage1250(body.toStdU16String()).value()) + "</body></html>";
 }
 
 // The browser window as created at start-up, in the place of the program's
@@ -49,7 +48,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         savedIni = IniFileName();
         savedDir = ProgramDir();
-        SetProgramEnvironment(folder.filePath("plusszo.ini").toStdString(), folder.path().toStdString() + "/");
+        SetProgramEnvironment(path("plusszo.ini").toStdString(), (path(QString()) + QDir::separator()).toStdString());
         savedBrowser = frmBongesz;
         frmBongesz = &window;
         window.FormCreate();
@@ -134,9 +133,14 @@ TEST_F(BongeszTest, pageCommandsWriteTheEmbeddedPageAndShowIt)
 // data folder and is shown from there.
 TEST_F(BongeszTest, pageCommandUsesTheUserDataFolderWhenTheProgramFolderIsReadOnly)
 {
-    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", folder.filePath("data").toLocal8Bit());
-    SetProgramEnvironment(IniFileName(), folder.filePath("nincs").toStdString() + "/");
+#ifdef _WIN32
+    const char* dataHome = "APPDATA";
+#else
+    const char* dataHome = "XDG_DATA_HOME";
+#endif
+    const QByteArray savedDataHome = qgetenv(dataHome);
+    qputenv(dataHome, path("data").toLocal8Bit());
+    SetProgramEnvironment(IniFileName(), (path("nincs") + QDir::separator()).toStdString());
 
     const Showing seen = runPageCommand(window, &TfrmPlusszo::Vsrls1Click);
 
@@ -144,9 +148,9 @@ TEST_F(BongeszTest, pageCommandUsesTheUserDataFolderWhenTheProgramFolderIsReadOn
     EXPECT_EQ(readFile(written), readFile(":/assets/vasarlas.htm"));
     EXPECT_EQ(seen.address.toStdString(), written.toStdString());
     if (savedDataHome.isNull())
-        qunsetenv("XDG_DATA_HOME");
+        qunsetenv(dataHome);
     else
-        qputenv("XDG_DATA_HOME", savedDataHome);
+        qputenv(dataHome, savedDataHome);
 }
 
 // A link planted at the page's name (by another user of a shared folder) is

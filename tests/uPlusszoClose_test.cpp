@@ -49,6 +49,9 @@ const QString Question = QStringLiteral("\n\nA beállításokat most sem sikerü
 // quit without saving: "Nem" keeps the window, "Igen" closes it.
 TEST_F(CloseTest, SecondFailureInARowOffersToQuitWithoutSaving)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the reasons are in Windows' own words there";
+#endif
     const QString path = QString::fromStdString(sandbox.Path());
     ASSERT_TRUE(QDir().mkdir(path));  // a folder where the file should be
     const QString failure = "Unable to write to " + path + ": Is a directory.";
@@ -83,6 +86,9 @@ TEST_F(CloseTest, ASuccessfulSaveEndsTheRunOfFailures)
 // configuration folder set to /dev/null, a home that is a file, a full disk.
 TEST_F(CloseTest, TheReasonNamesWhatIsInTheWay)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the reasons are in Windows' own words there";
+#endif
     sandbox.Write("");
     const std::string homeIsAFile = sandbox.Path() + "/.config/plusszo/plusszo.ini";
     SmallTmpfs full("16k");

@@ -1,6 +1,7 @@
 #include "WebBrowser.h"
 
 #include "Application.h"
+#include "CodePage1250.h"
 #include "Launch.h"
 #include "OpenWebAddress.h"
 
@@ -15,9 +16,14 @@
 QString DecodeHtml(const QByteArray& bytes)
 {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringConverter::Utf8);
-    return decoder.decode(bytes);
+    if (decoder.isValid())
+        return decoder.decode(bytes);
+    // Qt without ICU (its Windows build) does not know code page 1250, in
+    // which the program's own pages are written.
+    const qsizetype headEnd = bytes.indexOf("</head>");
+    if (bytes.left(headEnd < 0 ? 1024 : headEnd).toLower().contains("windows-1250"))
+        return QString::fromStdU16String(FromCodePage1250(std::string_view(bytes.constData(), bytes.size())));
+    return QString::fromUtf8(bytes);
 }
 
 QUrl AddressToUrl(const QString& address)
