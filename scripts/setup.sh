@@ -29,6 +29,8 @@ test=(
   appstream desktop-file-utils                # validating the installed desktop files
   dpkg-dev                                    # the Debian package's library dependencies
   python3                                     # the end-to-end tests
+  openbox wmctrl x11-xserver-utils            # ... under a window manager with frames; X resources (xrdb)
+  python3-pyatspi at-spi2-core                # ... as a screen reader reads the windows
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )
 

@@ -121,9 +121,11 @@ protected:
                 takeNormalBounds(window);
             break;
         case QEvent::WindowStateChange:
-            // A window manager may report the maximised size before the state;
-            // those bounds were never the normal ones.
-            if (!inNormalState(window) && outer_ == window.frameGeometry() && previousOuter_)
+            // A window manager may report the maximised bounds before the
+            // state; bounds that cover the screen's free area were not the
+            // normal ones then.
+            if (!inNormalState(window) && previousOuter_ && window.screen() != nullptr &&
+                outer_.contains(window.screen()->availableGeometry()))
                 outer_ = *previousOuter_;
             break;
         default:

@@ -222,44 +222,46 @@ class Game:
             # Away from the box, so that its text cursor does not touch the digits.
             self.x.key("Tab")
 
-    def show_in_box(self, text):
-        """Makes the answer box show text, digits with '+', '-' or '=' between them,
-        in the exercise's font: the digits first, then the signs put in, none of
-        which changes the number the box stands for, so the box keeps the text.
-        The keys are handled in order; the box shows the text a moment later."""
-        self.type_answer("".join(c for c in text if c.isdigit()), leave=False)
-        for i, c in enumerate(text):
-            if not c.isdigit():
-                self.x.key("Home", *(["Right"] * i))
-                self.x.type(c)
-        self.x.key("Tab")
-
-    def box_shows_exercise(self):
-        exercise, box = self.strip_pictures()
-        return box is not None and same_picture(exercise, box)
-
     def box_picture(self):
         return self.strip_pictures()[1]
 
+    def box_shows_second_number(self):
+        """Whether the answer box's number stands in the exercise as its second
+        number: after the first number and the sign, right before the '='."""
+        exercise, box = self.strip_pictures()
+        if box is None or exercise is None or len(box.rows) != len(exercise.rows):
+            return False
+        width = box.x1 - box.x0
+        inked = [x for x in range(exercise.x1 - exercise.x0) if any(row[x] > 0.5 for row in exercise.rows)]
+        runs = _runs(inked)
+        for i, (first, _) in enumerate(runs[2:], start=2):
+            ends = [j for j in range(i, len(runs)) if runs[j][1] == first + width - 1]
+            if ends and ends[0] == len(runs) - 2 and all(
+                    abs(exercise.rows[y][first + x] - box.rows[y][x]) < 0.12
+                    for y in range(len(box.rows)) for x in range(width)):
+                return True
+        return False
+
     def find_answer(self, add_mode):
         """The exercise's result, read from the screen: the black island gives the
-        start number; each possible exercise is written into the answer box until
-        the box's picture equals the exercise's. Leaves the answer box changed."""
+        first number; each possible second number is written into the answer box
+        (which takes digits only) until the box's picture stands in the
+        exercise's between the sign and the '='. Leaves the answer box changed."""
         start, _ = self.island_numbers()
         low, high = self.limit // 10, self.limit - self.limit // 10
         if add_mode:
-            candidates = [(start + diff, "%d+%d=" % (start, diff)) for diff in range(0, self.limit - start + 1)
+            candidates = [(start + diff, diff) for diff in range(0, self.limit - start + 1)
                           if start + diff >= max(start, self.limit // 2)]
         else:
-            candidates = [(small, "%d-%d=" % (start, start - small)) for small in range(low, min(start, high) + 1)]
-        for answer, text in candidates:
-            self.show_in_box(text)
+            candidates = [(small, start - small) for small in range(low, min(start, high) + 1)]
+        for answer, second in candidates:
+            self.type_answer(str(second))
             try:
-                wait_until(self.box_shows_exercise, timeout=2.5, what=text)
+                wait_until(self.box_shows_second_number, timeout=2.5, what="%d in the exercise" % second)
                 return answer
             except TimeoutExpired:
                 pass
-        raise AssertionError("no exercise of %s matches the screen" % [c[1] for c in candidates])
+        raise AssertionError("no exercise with the second number %s matches the screen" % [c[1] for c in candidates])
 
     # -- controls ---------------------------------------------------------------------
     def panel3(self):
