@@ -225,28 +225,40 @@ class Game:
     def box_picture(self):
         return self.strip_pictures()[1]
 
-    def box_shows_second_number(self):
-        """Whether the answer box's number stands in the exercise as its second
-        number: after the first number and the sign, right before the '='."""
+    def second_number_mismatch(self):
+        """How unlike the answer box's number is to the exercise's second number
+        (between the sign and the '='): the mean ink difference, at the best
+        place and at the best fraction of a pixel, since the exercise sets its
+        glyphs at fractions of a pixel that the box does not share."""
         exercise, box = self.strip_pictures()
         if box is None or exercise is None or len(box.rows) != len(exercise.rows):
-            return False
-        width = box.x1 - box.x0
+            return None
+        width, height = box.x1 - box.x0, len(box.rows)
         inked = [x for x in range(exercise.x1 - exercise.x0) if any(row[x] > 0.5 for row in exercise.rows)]
         runs = _runs(inked)
-        for i, (first, _) in enumerate(runs[2:], start=2):
-            ends = [j for j in range(i, len(runs)) if runs[j][1] == first + width - 1]
-            if ends and ends[0] == len(runs) - 2 and all(
-                    abs(exercise.rows[y][first + x] - box.rows[y][x]) < 0.12
-                    for y in range(len(box.rows)) for x in range(width)):
-                return True
-        return False
+        if len(runs) < 3:
+            return None
+        equals = runs[-1][0]
+        best = None
+        for offset in range(max(runs[0][1] + 1, equals - width - 4), equals - width + 1):
+            for eighth in range(8):
+                f = eighth / 8.0
+                error = 0.0
+                for y in range(height):
+                    row, glyph = exercise.rows[y], box.rows[y]
+                    for x in range(width + 1):
+                        shifted = (1 - f) * (glyph[x] if x < width else 0) + f * (glyph[x - 1] if x > 0 else 0)
+                        error += abs(row[offset + x] - shifted)
+                error /= (width + 1) * height
+                best = error if best is None else min(best, error)
+        return best
 
     def find_answer(self, add_mode):
         """The exercise's result, read from the screen: the black island gives the
         first number; each possible second number is written into the answer box
-        (which takes digits only) until the box's picture stands in the
-        exercise's between the sign and the '='. Leaves the answer box changed."""
+        (which takes digits only), and the one whose picture is most like the
+        exercise's between the sign and the '=' is taken. Leaves the answer box
+        at 0."""
         start, _ = self.island_numbers()
         low, high = self.limit // 10, self.limit - self.limit // 10
         if add_mode:
@@ -254,14 +266,20 @@ class Game:
                           if start + diff >= max(start, self.limit // 2)]
         else:
             candidates = [(small, start - small) for small in range(low, min(start, high) + 1)]
+        scored = []
         for answer, second in candidates:
             self.type_answer(str(second))
-            try:
-                wait_until(self.box_shows_second_number, timeout=2.5, what="%d in the exercise" % second)
-                return answer
-            except TimeoutExpired:
-                pass
-        raise AssertionError("no exercise with the second number %s matches the screen" % [c[1] for c in candidates])
+            # The island follows the box at the key release: the box shows the number.
+            wait_until(lambda: self.island_numbers()[1] == second, what="the island at %d" % second)
+            mismatch = self.second_number_mismatch()
+            if mismatch is not None:
+                scored.append((mismatch, answer))
+        # The green island back at 0, off the black one.
+        self.type_answer("0")
+        wait_until(lambda: self.island_numbers()[1] == 0, what="the island back at 0")
+        if not scored:
+            raise AssertionError("no exercise with the second number %s matches the screen" % [c[1] for c in candidates])
+        return min(scored)[1]
 
     # -- controls ---------------------------------------------------------------------
     def panel3(self):

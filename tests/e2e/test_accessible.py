@@ -1,0 +1,91 @@
+"""The game as a screen reader meets it: the objects on the accessibility bus
+(AT-SPI, read with python3-pyatspi on a session bus of the test's own)."""
+
+import json
+import os
+import queue
+import subprocess
+import threading
+import unittest
+
+from desktop import Desktop
+from game import Game
+from xsession import wait_until
+
+PROBE = [os.environ.get("PLUSSZO_PYATSPI_PYTHON", "/usr/bin/python3"), os.path.join(os.path.dirname(__file__), "atspi_probe.py")]
+CONTROLS = {"push button", "radio button", "check box", "text", "combo box", "menu item", "spin button"}
+
+
+class ScreenReader(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop(bus=True)
+        self.addCleanup(self.desktop.close)
+        # Qt speaks to the accessibility bus when a screen reader is running;
+        # here the test is the screen reader.
+        self.game = Game(session=self.desktop, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.addCleanup(self.game.stop)
+        self.game.start()
+
+    def objects(self):
+        """The program's objects, once it has joined the accessibility bus."""
+        def probe():
+            result = subprocess.run(PROBE + ["tree", "plusszo"], env=self.desktop.env, capture_output=True,
+                                    text=True, timeout=60)
+            lines = [json.loads(line) for line in result.stdout.splitlines()]
+            return lines if lines and "error" not in lines[0] else None
+
+        return wait_until(probe, interval=0.5, what="the program on the accessibility bus")
+
+    def test_window_and_every_control_have_hungarian_names(self):
+        objects = self.objects()
+        window = next(o for o in objects if o["depth"] == 1)
+        self.assertEqual((window["role"], window["name"]), ("frame", "Kavrin Plusszo"))
+        unnamed = [o for o in objects if o["role"] in CONTROLS and o["showing"] and not o["name"]]
+        self.assertFalse(unnamed)
+        names = {o["name"] for o in objects if o["role"] in CONTROLS | {"filler"}}
+        for name in ("Ugorj!", "Összeadás", "Kivonás", "Nullázás", "Eggyel több", "Eggyel kevesebb", "Súgó",
+                     "Vásárlás", "Névjegy", "Számolás határa", "Válasz léptetése"):
+            self.assertIn(name, names)
+        answer = [o["name"] for o in objects if o["role"] == "text" and o["name"].endswith(" válasz")]
+        self.assertEqual(len(answer), 1)
+        self.assertRegex(answer[0], r"^\d+\+\d+= válasz$")
+        limit = next(o for o in objects if o["role"] == "combo box")
+        self.assertEqual(limit["relations"].get("labelled by"), ["Számolás"])
+
+    def test_the_verdict_is_announced_when_it_appears(self):
+        game = self.game
+        listener = subprocess.Popen(PROBE + ["listen", "60"], env=self.desktop.env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(listener.wait)
+        self.addCleanup(listener.kill)
+        self.assertEqual(listener.stdout.readline().strip(), "ready")
+        events = queue.Queue()
+        threading.Thread(target=lambda: [events.put(json.loads(line)) for line in listener.stdout], daemon=True).start()
+
+        # The program tells the listener once it knows of it: typing shows it.
+        def heard():
+            game.type_answer("1")
+            game.type_answer("0")
+            try:
+                return events.get(timeout=1)
+            except queue.Empty:
+                return None
+
+        wait_until(heard, what="the program's events on the accessibility bus")
+        game.press_jump()  # the answer is 0: the verdict tells the right one
+        wait_until(game.verdict, timeout=30, what="the verdict")
+
+        def announced():
+            while True:
+                try:
+                    seen = events.get(timeout=1)
+                except queue.Empty:
+                    return None
+                if seen["event"] == "object:state-changed:showing" and seen["detail"] and seen["role"] == "alert":
+                    return seen["name"]
+
+        self.assertRegex(wait_until(announced, what="the verdict announced"), r"^A helyes válasz: \d+$")
+
+
+if __name__ == "__main__":
+    unittest.main()
