@@ -44,8 +44,12 @@ def listen(seconds):
     from gi.repository import GLib
 
     def seen(event):
-        print(json.dumps(dict(describe(event.source), event=event.type, detail=event.detail1), ensure_ascii=False),
-              flush=True)
+        # Only what became showing is described: each question goes back to
+        # the program, which is busy with its animation.
+        line = {"event": event.type, "detail": event.detail1}
+        if event.type == "object:state-changed:showing" and event.detail1:
+            line.update(describe(event.source))
+        print(json.dumps(line, ensure_ascii=False), flush=True)
 
     # Listened to as a whole: Qt 6.4 reads the names of finer registrations
     # in another spelling and then sends none of those events.

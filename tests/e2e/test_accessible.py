@@ -81,10 +81,10 @@ class ScreenReader(unittest.TestCase):
                     seen = events.get(timeout=1)
                 except queue.Empty:
                     return None
-                if seen["event"] == "object:state-changed:showing" and seen["detail"] and seen["role"] == "alert":
+                if seen.get("role") == "alert":
                     return seen["name"]
 
-        self.assertRegex(wait_until(announced, what="the verdict announced"), r"^A helyes válasz: \d+$")
+        self.assertRegex(wait_until(announced, timeout=40, what="the verdict announced"), r"^A helyes válasz: \d+$")
 
 
 if __name__ == "__main__":

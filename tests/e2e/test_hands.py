@@ -88,8 +88,15 @@ class Keyboard(HandsTest):
     def test_escape_closes_the_side_windows(self):
         game = self.game
         for item, title in ((0, "Kavrin Plusszo"), (2, "Névjegy")):
-            game.x.click(*game.menu_items()[item])
-            window = wait_until(lambda: [w for w in game.x.windows(title) if w != game.window], what=title)[0]
+            # A click that comes while the window closed before still blocks the
+            # main window is lost; it is given again.
+            def opened():
+                found = [w for w in game.x.windows(title) if w != game.window]
+                if not found:
+                    game.x.click(*game.menu_items()[item])
+                return found
+
+            window = wait_until(opened, interval=1, what=title)[0]
             wait_until(lambda: int(game.x.xdotool("getwindowfocus")) == window, what="%s focused" % title)
             game.x.key("Escape")
             wait_until(lambda: window not in game.x.windows(title), what="%s closed by Esc" % title)
