@@ -48,7 +48,10 @@ def listen(seconds):
         # the program, which is busy with its animation.
         line = {"event": event.type, "detail": event.detail1}
         if event.type == "object:state-changed:showing" and event.detail1:
-            line.update(describe(event.source))
+            try:
+                line.update(role=event.source.getRoleName(), name=event.source.name)
+            except Exception as error:  # a question that timed out is told, not lost
+                line.update(error=repr(error))
         print(json.dumps(line, ensure_ascii=False), flush=True)
 
     # Listened to as a whole: Qt 6.4 reads the names of finer registrations
