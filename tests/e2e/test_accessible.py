@@ -58,22 +58,29 @@ class ScreenReader(unittest.TestCase):
                                     stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(listener.wait)
         self.addCleanup(listener.kill)
-        self.assertEqual(listener.stdout.readline().strip(), "ready")
+        while listener.stdout.readline().strip() != "ready":
+            pass
         events = queue.Queue()
         threading.Thread(target=lambda: [events.put(json.loads(line)) for line in listener.stdout], daemon=True).start()
 
-        # The program tells the listener once it knows of it: typing shows it.
+        # The program tells the listener once it knows of it: the typing's
+        # text events show it (the bus's own events come sooner).
         def heard():
             game.type_answer("1")
             game.type_answer("0")
-            try:
-                return events.get(timeout=1)
-            except queue.Empty:
-                return None
+            while True:
+                try:
+                    if events.get(timeout=1)["event"].startswith("object:text-"):
+                        return True
+                except queue.Empty:
+                    return False
 
         wait_until(heard, what="the program's events on the accessibility bus")
         game.press_jump()  # the answer is 0: the verdict tells the right one
         wait_until(game.verdict, timeout=30, what="the verdict")
+
+        shown = []
+        kinds = {}
 
         def announced():
             while True:
@@ -81,10 +88,17 @@ class ScreenReader(unittest.TestCase):
                     seen = events.get(timeout=1)
                 except queue.Empty:
                     return None
+                kinds[seen["event"]] = kinds.get(seen["event"], 0) + 1
+                if seen["event"] == "object:state-changed:showing" and seen["detail"]:
+                    shown.append(seen)
                 if seen.get("role") == "alert":
                     return seen["name"]
 
-        self.assertRegex(wait_until(announced, timeout=40, what="the verdict announced"), r"^A helyes válasz: \d+$")
+        try:
+            verdict = wait_until(announced, timeout=40, what="the verdict announced")
+        except AssertionError:
+            self.fail("no alert among the objects shown: %s; events: %s" % (shown, kinds))
+        self.assertRegex(verdict, r"^A helyes válasz: \d+$")
 
 
 if __name__ == "__main__":
