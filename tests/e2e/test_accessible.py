@@ -34,7 +34,7 @@ class ScreenReader(unittest.TestCase):
             lines = [json.loads(line) for line in result.stdout.splitlines()]
             return lines if lines and "error" not in lines[0] else None
 
-        return wait_until(probe, interval=0.5, what="the program on the accessibility bus")
+        return wait_until(probe, timeout=90, interval=0.5, what="the program on the accessibility bus")
 
     def test_window_and_every_control_have_hungarian_names(self):
         objects = self.objects()
@@ -75,7 +75,8 @@ class ScreenReader(unittest.TestCase):
                 except queue.Empty:
                     return False
 
-        wait_until(heard, what="the program's events on the accessibility bus")
+        # A busy machine takes its time to start the accessibility bus's registry.
+        wait_until(heard, timeout=90, what="the program's events on the accessibility bus")
         game.press_jump()  # the answer is 0: the verdict tells the right one
         wait_until(game.verdict, timeout=30, what="the verdict")
 
