@@ -24,7 +24,6 @@ class ScreenReader(unittest.TestCase):
         # here the test is the screen reader.
         self.game = Game(session=self.desktop, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
         self.addCleanup(self.game.stop)
-        self.game.start()
 
     def objects(self):
         """The program's objects, once it has joined the accessibility bus."""
@@ -37,6 +36,7 @@ class ScreenReader(unittest.TestCase):
         return wait_until(probe, timeout=90, interval=0.5, what="the program on the accessibility bus")
 
     def test_window_and_every_control_have_hungarian_names(self):
+        self.game.start()
         objects = self.objects()
         window = next(o for o in objects if o["depth"] == 1)
         self.assertEqual((window["role"], window["name"]), ("frame", "Kavrin Plusszo"))
@@ -60,6 +60,9 @@ class ScreenReader(unittest.TestCase):
         self.addCleanup(listener.kill)
         while listener.stdout.readline().strip() != "ready":
             pass
+        # Started after the listener: Qt 6.4 takes the listeners it finds at its
+        # start and may miss one that comes while it joins the bus.
+        game.start()
         events = queue.Queue()
         threading.Thread(target=lambda: [events.put(json.loads(line)) for line in listener.stdout], daemon=True).start()
 
