@@ -90,6 +90,7 @@ public:
     NormalBounds(QWidget& window, QRect outer, bool widthKnown, bool heightKnown, bool frameToTakeOff)
         : QObject(&window), outer_(outer), widthKnown_(widthKnown), heightKnown_(heightKnown)
     {
+        outerTarget_ = window.size();
         if (frameToTakeOff && widthKnown)
             clientWidthToShrink_ = window.width();
         if (frameToTakeOff && heightKnown)
@@ -117,7 +118,14 @@ protected:
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
+        case QEvent::ActivationChange:
             if (window.isVisible() && inNormalState(window))
+                takeNormalBounds(window);
+            break;
+        case QEvent::UpdateRequest:
+            // The window manager may change the frame without moving the
+            // window: the stored outer size is checked again until it holds.
+            if ((clientWidthToShrink_ || clientHeightToShrink_) && window.isVisible() && inNormalState(window))
                 takeNormalBounds(window);
             break;
         case QEvent::WindowStateChange:
@@ -139,15 +147,22 @@ private:
     {
         const QSize frameExtra = frameExtraOf(window);
         if ((clientWidthToShrink_ || clientHeightToShrink_) && !frameExtra.isNull()) {
+            // The stored outer size with the frame as it is now; the frame of
+            // the maximised state may still be reported for a moment after a
+            // restore, so the size is set again when the frame changes, a few
+            // times at most.
             QSize size = window.size();
-            if (clientWidthToShrink_ == size.width())
-                size.rwidth() -= frameExtra.width();
-            if (clientHeightToShrink_ == size.height())
-                size.rheight() -= frameExtra.height();
-            clientWidthToShrink_.reset();
-            clientHeightToShrink_.reset();
-            if (size != window.size())
+            if (clientWidthToShrink_)
+                size.setWidth(outerTarget_.width() - frameExtra.width());
+            if (clientHeightToShrink_)
+                size.setHeight(outerTarget_.height() - frameExtra.height());
+            if (size == window.size() || ++corrections_ > 5) {
+                clientWidthToShrink_.reset();
+                clientHeightToShrink_.reset();
+            } else {
                 window.resize(size);  // comes back here as a Resize
+                return;
+            }
         }
         const QRect outer = window.frameGeometry();
         if (outer != outer_) {
@@ -163,6 +178,8 @@ private:
     bool heightKnown_;
     std::optional<int> clientWidthToShrink_;
     std::optional<int> clientHeightToShrink_;
+    QSize outerTarget_;   // the stored outer size while the frame is taken off
+    int corrections_ = 0;
 };
 
 }  // namespace
