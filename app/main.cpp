@@ -23,9 +23,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 1;
     }
-    // The windows are laid out in pixels and do not scale with the screen's density.
-    // Set before the font thread starts, which reads the environment.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The windows are laid out in logical pixels, which Qt scales to the
+    // screen's density (and to a user's own QT_SCALE_FACTOR or
+    // QT_ENABLE_HIGHDPI_SCALING, which are left as they are).
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     platform::FontPreload fontPreload;
     InitProgramEnvironment(os::ExecutablePath(), os::ClockSeed());
 

@@ -7,6 +7,7 @@
 #include "GameConstants.h"
 #include "TextNumber.h"
 #include "uNevjegy.h"
+#include "uPlusszoAccessible.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -31,20 +32,25 @@ constexpr int Panel3Width = 398;
 const char* const LimitEntries[] = {"10-ig",   "20-ig",   "50-ig",   "100-ig",   "200-ig",  "500-ig",
                                     "1000-ig", "2000-ig", "5000-ig", "10000-ig", "30000-ig"};
 
+// The colours of an enabled control. A disabled one keeps the platform's
+// disabled look (greyed text and field), so a child sees it cannot be used.
 void setColours(QWidget* widget, const QColor& background, const QColor& text = QColor())
 {
     QPalette palette = widget->palette();
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        palette.setColor(QPalette::Base, background);
-        palette.setColor(QPalette::Button, background);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        if (background.isValid()) {
+            palette.setColor(group, QPalette::Window, background);
+            palette.setColor(group, QPalette::Base, background);
+            palette.setColor(group, QPalette::Button, background);
+        }
+        if (text.isValid()) {
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Text, text);
+            palette.setColor(group, QPalette::ButtonText, text);
+        }
+    }
+    if (background.isValid())
         widget->setAutoFillBackground(true);
-    }
-    if (text.isValid()) {
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::Text, text);
-        palette.setColor(QPalette::ButtonText, text);
-    }
     widget->setPalette(palette);
 }
 
@@ -74,6 +80,7 @@ QLabel* label(QWidget* parent, const QString& text, const QFont& font, const QCo
 
 TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
 {
+    InstallMainWindowAccessibility();
     setObjectName(QStringLiteral("frmPlusszo"));
     setWindowTitle(QStringLiteral("Kavrin Plusszo"));
     setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
@@ -91,6 +98,7 @@ TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
     move(100, 100);
     arrangeClientArea();
     watchSessionEnd();
+    nameControls();
 }
 
 TfrmPlusszo::~TfrmPlusszo() = default;
@@ -116,6 +124,7 @@ void TfrmPlusszo::buildControlStrip()
     edtEredm->setGeometry(0, 7, 73, 26);
     edtEredm->setFont(exerciseFont);
     setColours(edtEredm, StripColour, RedColour);
+    edtEredm->setValidator(new AnswerValidator(edtEredm));
     edtEredm->installEventFilter(this);
 
     udEredm = new platform::TUpDown(Panel2);
@@ -164,7 +173,11 @@ void TfrmPlusszo::buildControlStrip()
         cobMax->addItem(QString::fromUtf8(entry));
     cobMax->setCurrentIndex(0);
     // A pick from the list, or any edit of the text; never a change made by code.
-    connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int) { cobMaxChange(); }));
+    // A list that is disabled (during a jump) reports nothing, whatever happens to its field.
+    connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int) {
+                if (cobMax->isEnabled())
+                    cobMaxChange();
+            }));
     connect(cobMax->lineEdit(), &QLineEdit::textEdited, this,
             platform::Guard([this](const QString& text) { limitTextEdited(text); }));
 }
@@ -281,6 +294,7 @@ void TfrmPlusszo::NewExercise()
         SetupAddition();
     else
         SetupSubtraction();
+    focusAnswerBox();
 }
 
 namespace {
@@ -320,11 +334,13 @@ void showSetup(TfrmPlusszo& w, const game::ExerciseSetup& setup)
 void TfrmPlusszo::SetupAddition()
 {
     showSetup(*this, game::SetupFor(game::ExercisePair{NumSmall, NumLarge, NumDiff}, true));
+    nameAnswerBox();
 }
 
 void TfrmPlusszo::SetupSubtraction()
 {
     showSetup(*this, game::SetupFor(game::ExercisePair{NumSmall, NumLarge, NumDiff}, false));
+    nameAnswerBox();
 }
 
 void TfrmPlusszo::cobMaxChange()
@@ -342,12 +358,17 @@ void TfrmPlusszo::cobMaxChange()
 
 void TfrmPlusszo::limitTextEdited(const QString& text)
 {
-    // A text of one's own selects no entry of the list (stored as -1).
-    if (cobMax->currentIndex() >= 0) {
+    // A text of one's own selects no entry of the list (stored as -1); a text
+    // edited back to an entry's selects that entry. The list then always agrees
+    // with its text, so when the field loses the focus or takes Enter the combo
+    // box finds nothing to select and reports no pick of its own: the edit has
+    // already been reported, once.
+    const int entry = cobMax->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (cobMax->currentIndex() != entry) {
         QLineEdit* edit = cobMax->lineEdit();
         const int cursor = edit->cursorPosition();
         const QSignalBlocker blocker(cobMax);
-        cobMax->setCurrentIndex(-1);
+        cobMax->setCurrentIndex(entry);
         cobMax->setEditText(text);
         edit->setCursorPosition(cursor);
     }

@@ -13,9 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 
 #include <array>
 #include <cstdint>
+
+// What the answer box takes: digits, with one minus sign in front, which is
+// what reads as a whole number. Anything else, typed or pasted, is left out.
+class AnswerValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
 
 class TfrmPlusszo : public QWidget {
     Q_OBJECT
@@ -140,6 +149,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,6 +162,10 @@ private:
     void arrangeClientArea();
     void showFrame(const platform::TImage* frame);
     void limitTextEdited(const QString& text);
+    bool entersAnswer(const QWidget* focus) const;  // Enter there means the button
+    void focusAnswerBox();
+    void nameControls();
+    void nameAnswerBox();
     QFrame* movableIsland() const;
     QLabel* movableLabel() const;
     game::CloudPictures cloudPictureSizes() const;

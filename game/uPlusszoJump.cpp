@@ -11,6 +11,10 @@ void TfrmPlusszo::spbUjClick()
         NewExercise();
         return;
     }
+    // The keyboard leaves the controls that the flight locks, so that the focus
+    // does not wander through them as they are disabled one by one.
+    if (QWidget* focus = focusWidget(); focus != nullptr && focus != this)
+        setFocus(Qt::OtherFocusReason);
     for (QWidget* control : {static_cast<QWidget*>(spbUj), static_cast<QWidget*>(udEredm),
                              static_cast<QWidget*>(edtEredm), static_cast<QWidget*>(cobMax),
                              static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})

@@ -6,6 +6,7 @@
 #include "GameConstants.h"
 #include "NumberLine.h"
 #include "TextNumber.h"
+#include "uPlusszoAccessible.h"
 
 #include <QMouseEvent>
 
@@ -81,7 +82,7 @@ void TfrmPlusszo::buildScene()
     imgEmber->SetAutoSize(true);
     imgEmber->SetTransparent(true);
 
-    lblValasz = new QLabel(pnlFo);
+    lblValasz = new TVerdictLabel(pnlFo);
     lblValasz->setFont(platform::DesignFont(35, true));
     lblValasz->setAttribute(Qt::WA_TranslucentBackground);
     lblValasz->hide();

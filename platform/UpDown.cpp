@@ -19,6 +19,9 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)),
     }
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    // The arrows show no text; a screen reader reads these.
+    up_->setAccessibleName(QStringLiteral("Eggyel több"));
+    down_->setAccessibleName(QStringLiteral("Eggyel kevesebb"));
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
     resize(15, 26);

@@ -32,6 +32,8 @@ test=(
   build-essential debhelper lintian           # the Debian package: its build and its check
   xdg-utils                                   # opening web addresses through xdg-open
   python3                                     # the end-to-end tests
+  openbox wmctrl x11-xserver-utils            # ... under a window manager with frames; X resources (xrdb)
+  python3-pyatspi at-spi2-core                # ... as a screen reader reads the windows
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )
 

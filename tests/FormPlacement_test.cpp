@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <cstdint>
+#include <vector>
 
 #include <ostream>
 
@@ -124,4 +129,87 @@ TEST(FormPlacement, MaximisedWindowKeepsItsNormalBounds)
     window.setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
     EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 700, 450));
+}
+
+// Stored bounds are kept to what the screens can show: the size to the screen
+// with the largest share of the window, a place wholly off every screen back
+// on the primary one, whole; no stored number overflows, however large.
+TEST(FormPlacement, PlaceKeepsTheWindowToTheScreens)
+{
+    const std::vector<QRect> screens{QRect(0, 0, 1920, 1050), QRect(1920, -200, 1280, 1024)};
+    const QSize minimum(620, 420);
+    constexpr std::int64_t maxInt = 2147483647;
+    constexpr std::int64_t minInt = -2147483648LL;
+    struct Case {
+        std::int64_t left, top, width, height;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {100, 100, 713, 499, QRect(100, 100, 713, 499)},        // as stored
+        {100, 100, 100000, 100000, QRect(100, 100, 1920, 1050)},  // size bounded by the primary
+        {100, 100, 100, 50, QRect(100, 100, 620, 420)},         // the minimum
+        {-600, 900, 713, 499, QRect(-600, 900, 713, 499)},      // partly off: as stored
+        {2000, 0, 5000, 5000, QRect(2000, 0, 1280, 1024)},      // bounded by the second screen
+        {3300, 100, 713, 499, QRect(1207, 100, 713, 499)},      // wholly off, to the right
+        {maxInt, maxInt, 713, 499, QRect(1207, 551, 713, 499)},
+        {minInt, minInt, maxInt, maxInt, QRect(0, 0, 1920, 1050)},
+        {minInt, 100, 713, 499, QRect(0, 100, 713, 499)},
+        {100, minInt, minInt, minInt, QRect(100, 0, 620, 420)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceOnScreens(c.left, c.top, c.width, c.height, minimum, screens), c.placed)
+            << c.left << ", " << c.top << ", " << c.width << ", " << c.height;
+}
+
+// The same through the settings file, on this screen: an oversized window
+// is no larger than the screen, a far-away one comes onto it, and the bounds
+// written back are those.
+TEST(FormPlacement, HugeOrFarStoredValuesComeBackOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* stored : {"Bal=100\nTeto=100\nSzel=100000\nMag=100000\n",
+                               "Bal=2147483647\nTeto=-2147483648\nSzel=2147483647\nMag=-2147483648\n"}) {
+        SettingsFileSandbox sandbox;
+        sandbox.Write(std::string("[frmPlusszo]\n") + stored);
+        PlacedWindow window;
+        LoadFormPlacement(window);
+        EXPECT_LE(window.frameGeometry().width(), screen.width()) << stored;
+        EXPECT_LE(window.frameGeometry().height(), screen.height()) << stored;
+        EXPECT_TRUE(screen.intersects(window.frameGeometry())) << stored;
+        SaveFormPlacement(window);
+        const QRect placed = window.frameGeometry();
+        EXPECT_EQ(sandbox.Read(), QString("[frmPlusszo]\nBal=%1\nTeto=%2\nSzel=%3\nMag=%4\nMaximal=0\n")
+                                      .arg(placed.left()).arg(placed.top()).arg(placed.width()).arg(placed.height())
+                                      .toStdString());
+    }
+}
+
+// A window that was maximised all its life writes the place it was given and
+// leaves out the sizes it never had with a frame around them, so the next
+// start in the normal state has the design size; closed maximised again and
+// again, it keeps the stored normal bounds.
+TEST(FormPlacement, AlwaysMaximisedWindowKeepsWhatItWasGiven)
+{
+    SettingsFileSandbox sandbox;
+    sandbox.Write("[frmPlusszo]\nMaximal=1\n");
+    {
+        PlacedWindow window;
+        LoadFormPlacement(window);
+        window.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(window.isMaximized());
+        SaveFormPlacement(window);
+    }
+    EXPECT_EQ(sandbox.Read(), "[frmPlusszo]\nMaximal=1\nBal=100\nTeto=100\n");
+
+    const std::string stored = "[frmPlusszo]\nMaximal=1\nBal=40\nTeto=50\nSzel=700\nMag=450\n";
+    sandbox.Write(stored);
+    for (int run = 0; run < 3; ++run) {
+        PlacedWindow window;
+        LoadFormPlacement(window);
+        window.show();
+        QApplication::processEvents();
+        SaveFormPlacement(window);
+        EXPECT_EQ(sandbox.Read(), stored) << "run " << run;
+    }
 }

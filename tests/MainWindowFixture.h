@@ -7,6 +7,8 @@
 #include "RandomRange.h"
 #include "uPlusszo.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,4 +63,48 @@ protected:
     QTemporaryDir folder;
     QStringList errors;
     std::unique_ptr<TfrmPlusszo> window;
+};
+
+// The main window shown and active, so that keys go where the focus is, as
+// the window system delivers them.
+class ActiveMainWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+    }
+
+    QWidget* keyTarget() const
+    {
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
+    }
+
+    // A key pressed where the keyboard focus is; released unless asked not to.
+    void press(int code, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               bool release = true)
+    {
+        QKeyEvent down(QEvent::KeyPress, code, modifiers, text);
+        QApplication::sendEvent(keyTarget(), &down);
+        if (!release)
+            return;
+        QKeyEvent up(QEvent::KeyRelease, code, modifiers, text);
+        QApplication::sendEvent(keyTarget(), &up);
+    }
+
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            press(c.isDigit() ? Qt::Key_0 + c.digitValue() : (c.isLetter() ? Qt::Key_A + (c.toLower().unicode() - 'a') : Qt::Key_unknown),
+                  QString(c));
+    }
+
+    // Ticks the jump until the controls it locked are unlocked.
+    void finishJump()
+    {
+        for (int i = 0; i < 2000 && !window->spbUj->isEnabled(); ++i)
+            window->tmrUgrasTimer();
+    }
 };

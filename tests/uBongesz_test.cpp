@@ -264,6 +264,20 @@ TEST_F(BongeszTest, typedAddressChangesNothing)
     EXPECT_TRUE(window.isVisible());
 }
 
+// Esc closes the modal window, as its close box does, wherever the focus is.
+TEST_F(BongeszTest, escClosesTheWindow)
+{
+    bool closedByEsc = false;
+    QTimer::singleShot(0, &window, [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window.edtUrl, &esc);
+        closedByEsc = !window.isVisible();
+    });
+    QTimer::singleShot(5000, &window, [&] { window.close(); });  // keeps a failing run from hanging
+    window.ShowPage(path("p1.htm"), true, true);
+    EXPECT_TRUE(closedByEsc);
+}
+
 // The toolbar spans the top and the address field keeps its right margin; the
 // page fills the rest, all of the window when the toolbar is hidden.
 TEST_F(BongeszTest, resizingKeepsTheAddressMarginAndThePageFillsTheRest)

@@ -8,6 +8,7 @@
 #include "uModComp.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -113,17 +114,33 @@ TEST_F(NevjegyTest, addressThatNoProgramOpensIsReportedToTheUser)
     platform::SetErrorPresenter({});
 }
 
-// Enter and "Bezár" close the window; Esc does not.
-TEST_F(NevjegyTest, enterAndBezarCloseTheWindowButEscDoesNot)
+// Enter, Esc and "Bezár" close the window.
+TEST_F(NevjegyTest, enterEscAndBezarCloseTheWindow)
 {
-    window.show();
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible());
-    key(Qt::Key_Return);
-    EXPECT_FALSE(window.isVisible());
-
+    for (const int code : {Qt::Key_Return, Qt::Key_Escape}) {
+        window.show();
+        key(code);
+        EXPECT_FALSE(window.isVisible()) << code;
+    }
     window.show();
     window.BitBtn1->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.BitBtn1->text(), QStringLiteral("Bezár"));
+}
+
+// The right button opens the address as the others do: the window system
+// asks for the field's menu at the press, and the address has none.
+TEST_F(NevjegyTest, rightClickOnAddressOpensItWithoutAMenu)
+{
+    window.show();
+    const QPoint at(100, 8);
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, window.edtHonlap->mapToGlobal(at));
+    QApplication::sendEvent(window.edtHonlap, &menu);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr)
+        popup->close();
+    EXPECT_EQ(popup, nullptr) << "a menu opened";
+    mouse(QEvent::MouseButtonRelease, Qt::RightButton, at);
+    EXPECT_EQ(opened, std::vector<std::string>{"INTERNET " + HomePageAddress});
 }

@@ -96,7 +96,8 @@ TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
         const char* text;
         int position;
     };
-    for (const Typed t : {Typed{"7", 7}, {"2,5", 2}, {"abc", 0}, {"-5", 0}, {"40000", 30000}}) {
+    // The box itself takes only digits and a leading minus sign.
+    for (const Typed t : {Typed{"7", 7}, {"2,5", 25}, {"abc", 0}, {"-5", 0}, {"40000", 30000}}) {
         window->edtEredm->setText(t.text);
         window->edtEredmKeyUp();
         EXPECT_EQ(window->udEredm->Position(), t.position) << t.text;
@@ -344,3 +345,71 @@ TEST_F(MainWindowTest, ANewExerciseStopsTheJumpAndShowsTheStandingFrame)
 }
 
 }  // namespace
+
+// Editing the limit text back to an entry's is one edit, reported once: the
+// field's losing the focus, Enter in it or "Ugorj!" draws no exercise, and the
+// controls the flight locks stay locked until its first idle tick.
+TEST_F(ActiveMainWindowTest, LimitEditedBackToAnEntryDrawsOnlyAtTheEdit)
+{
+    const auto editBackToTen = [this] {
+        window->cobMax->setFocus();
+        window->cobMax->lineEdit()->end(false);
+        press(Qt::Key_Backspace);  // "10-i"
+        press(Qt::Key_G, "g");     // "10-ig" again
+        EXPECT_EQ(window->cobMax->currentText(), "10-ig");
+        EXPECT_EQ(window->cobMax->currentIndex(), 0);
+        exercise(true, 3, 8);  // the exercise the child sees
+    };
+    const auto sameExercise = [this](const char* after) {
+        EXPECT_EQ(window->lblSzamol->text(), "3+5=") << after;
+        EXPECT_EQ(window->Expected, 8) << after;
+    };
+
+    editBackToTen();
+    press(Qt::Key_Return, "\r");
+    sameExercise("Enter in the field");
+    editBackToTen();
+    window->edtEredm->setFocus();
+    sameExercise("the focus moved to the answer box");
+
+    editBackToTen();
+    window->spbUjClick();
+    sameExercise("Ugorj!");
+    int ticks = 0;
+    while (!window->spbUj->isEnabled() && ticks++ < 2000) {
+        for (QWidget* locked : {static_cast<QWidget*>(window->edtEredm), static_cast<QWidget*>(window->udEredm),
+                                static_cast<QWidget*>(window->cobMax), static_cast<QWidget*>(window->rbPlusszo)})
+            ASSERT_FALSE(locked->isEnabled()) << "tick " << ticks;
+        window->tmrUgrasTimer();
+    }
+    sameExercise("the jump");
+    EXPECT_EQ(window->TotalJumps, 1);
+    EXPECT_EQ(window->lblValasz->text(), "A helyes válasz: 8");
+}
+
+// A disabled answer box looks disabled as the platform draws it; the exercise
+// beside it stays red.
+TEST_F(MainWindowTest, DisabledAnswerBoxLooksDisabledAndTheExerciseStaysRed)
+{
+    const auto redPixels = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        return count;
+    };
+    const auto field = [](QWidget* widget) { return widget->grab().toImage().pixelColor(widget->width() - 6, 6); };
+
+    exercise(true, 3, 8);
+    window->udEredm->SetPosition(8);
+    EXPECT_GT(redPixels(window->edtEredm), 20);
+    EXPECT_EQ(field(window->edtEredm), QColor(60, 60, 60));
+
+    window->spbUjClick();
+    EXPECT_EQ(redPixels(window->edtEredm), 0);
+    EXPECT_NE(field(window->edtEredm), QColor(60, 60, 60));
+    EXPECT_GT(redPixels(window->lblSzamol), 20);
+}

@@ -63,6 +63,9 @@ TfrmBongesz::TfrmBongesz(QWidget* parent)
     SpeedButton2 = makeSpeedButton(pnlFelso, QStringLiteral(":/assets/arrow_right.bmp"), 48);
     edtUrl = new QLineEdit(pnlFelso);
     edtUrl->setGeometry(kUrlPlace);
+    SpeedButton1->setAccessibleName(QStringLiteral("Vissza"));
+    SpeedButton2->setAccessibleName(QStringLiteral("Előre"));
+    edtUrl->setAccessibleName(QStringLiteral("Cím"));
     layoutControls();
 
     connect(SpeedButton1, &QToolButton::clicked, this, platform::Guard([this] { SpeedButton1Click(); }));
@@ -105,9 +108,11 @@ void TfrmBongesz::layoutControls()
 
 void TfrmBongesz::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does not close the window; the close box does.
-    if (event->matches(QKeySequence::Cancel))
+    // Esc closes the window, as its close box does.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -81,6 +81,10 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
     look::SetTextColor(edtHonlap, kLightBlue);
     edtHonlap->setReadOnly(true);
     edtHonlap->setCursor(Qt::PointingHandCursor);
+    // The address is a link: every mouse button opens it, the right one too,
+    // which would otherwise open the field's menu on its press.
+    edtHonlap->setContextMenuPolicy(Qt::NoContextMenu);
+    edtHonlap->setAccessibleName(QStringLiteral("A készítő honlapja"));
     edtHonlap->setText(FromProgramText(HomePageAddress));
     edtHonlap->installEventFilter(this);
     setTabOrder(BitBtn1, edtHonlap);
@@ -132,9 +136,9 @@ bool TfrmNevjegy::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmNevjegy::keyPressEvent(QKeyEvent* event)
 {
-    // Only Enter or "Bezár" closes the window; Esc has no button to press here.
+    // Esc closes the window as "Bezár" does.
     if (event->matches(QKeySequence::Cancel)) {
-        PressCancelButton(this);
+        BitBtn1->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -3,11 +3,14 @@
 #include "IniValues.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,86 +46,202 @@ QMargins frameOf(const QWidget& window)
 
 QSize frameExtraOf(const QWidget& window) { return window.frameGeometry().size() - window.geometry().size(); }
 
-// Until a window is shown its frame is unknown, so a stored outer width or
-// height set then becomes the client's, and the window would grow by its frame
-// at every start. This watcher takes the frame off once it is known and the
-// window is in its normal state, unless the size was changed meanwhile. While it
-// waits, the window's normal bounds still hold the stored outer sizes.
-class PendingOuterSize : public QObject {
+bool inNormalState(const QWidget& window) { return !(window.windowState() & notNormal); }
+
+// How much of [begin, begin + length) lies in [lowest, lowest + extent), in 64 bits.
+std::int64_t sharedLength(std::int64_t begin, std::int64_t length, std::int64_t lowest, std::int64_t extent)
+{
+    return std::max<std::int64_t>(0, std::min(begin + length, lowest + extent) - std::max(begin, lowest));
+}
+
+std::int64_t sharedArea(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height, const QRect& screen)
+{
+    return sharedLength(left, width, screen.left(), screen.width()) *
+           sharedLength(top, height, screen.top(), screen.height());
+}
+
+// Places [begin, begin + length) inside [lowest, lowest + extent), at its start
+// when it is longer.
+std::int64_t inside(std::int64_t begin, std::int64_t length, std::int64_t lowest, std::int64_t extent)
+{
+    return std::max<std::int64_t>(lowest, std::min(begin, lowest + extent - length));
+}
+
+std::vector<QRect> availableScreenAreas()
+{
+    std::vector<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas.push_back(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(screen->availableGeometry());
+    return areas;
+}
+
+// The outer bounds a window has in its normal state, kept up to date while it
+// is in that state, so that a maximised or minimised window can still tell
+// them: the window system's own record of them leaves out the frame, which is
+// not the same in the maximised state. Until a window is shown its frame is
+// unknown, so a stored outer width or height set then becomes the client's;
+// the frame is taken off again once it is known and the window is in its
+// normal state, unless the size was changed meanwhile.
+class NormalBounds : public QObject {
 public:
-    PendingOuterSize(QWidget& window, bool widthStored, bool heightStored) : QObject(&window)
+    NormalBounds(QWidget& window, QRect outer, bool widthKnown, bool heightKnown, bool frameToTakeOff)
+        : QObject(&window), outer_(outer), widthKnown_(widthKnown), heightKnown_(heightKnown)
     {
-        if (widthStored)
-            outerWidth_ = window.width();
-        if (heightStored)
-            outerHeight_ = window.height();
+        outerTarget_ = window.size();
+        if (frameToTakeOff && widthKnown)
+            clientWidthToShrink_ = window.width();
+        if (frameToTakeOff && heightKnown)
+            clientHeightToShrink_ = window.height();
         window.installEventFilter(this);
     }
 
-    static PendingOuterSize* Of(const QWidget& window)
+    static NormalBounds* Of(const QWidget& window)
     {
         for (QObject* child : window.children())
-            if (auto* pending = dynamic_cast<PendingOuterSize*>(child))
-                return pending;
+            if (auto* bounds = dynamic_cast<NormalBounds*>(child))
+                return bounds;
         return nullptr;
     }
 
-    // The outer normal bounds of a maximised or minimised window while waiting.
-    QRect NormalBounds(const QWidget& window) const
-    {
-        QRect bounds = window.normalGeometry();
-        const QSize frameExtra = frameExtraOf(window);
-        if (!outerWidth_)
-            bounds.setWidth(bounds.width() + frameExtra.width());
-        if (!outerHeight_)
-            bounds.setHeight(bounds.height() + frameExtra.height());
-        return bounds;
-    }
+    QRect Outer() const { return outer_; }
+    bool WidthKnown() const { return widthKnown_; }
+    bool HeightKnown() const { return heightKnown_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
-            return false;
         auto& window = static_cast<QWidget&>(*watched);
-        const QSize frameExtra = frameExtraOf(window);
-        if (!window.isVisible() || (window.windowState() & notNormal) || frameExtra.isNull())
-            return false;
-        window.removeEventFilter(this);
-        setParent(nullptr);
-        deleteLater();
-        QSize size = window.size();
-        if (outerWidth_ == size.width())
-            size.rwidth() -= frameExtra.width();
-        if (outerHeight_ == size.height())
-            size.rheight() -= frameExtra.height();
-        window.resize(size);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ActivationChange:
+            if (window.isVisible() && inNormalState(window))
+                takeNormalBounds(window);
+            break;
+        case QEvent::UpdateRequest:
+            // The window manager may change the frame without moving the
+            // window: the stored outer size is checked again until it holds.
+            if ((clientWidthToShrink_ || clientHeightToShrink_) && window.isVisible() && inNormalState(window))
+                takeNormalBounds(window);
+            break;
+        case QEvent::WindowStateChange:
+            // A window manager may report the maximised bounds before the
+            // state; bounds that cover the screen's free area were not the
+            // normal ones then.
+            if (!inNormalState(window) && previousOuter_ && window.screen() != nullptr &&
+                outer_.contains(window.screen()->availableGeometry()))
+                outer_ = *previousOuter_;
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
-    std::optional<int> outerWidth_;
-    std::optional<int> outerHeight_;
+    void takeNormalBounds(QWidget& window)
+    {
+        const QSize frameExtra = frameExtraOf(window);
+        if ((clientWidthToShrink_ || clientHeightToShrink_) && !frameExtra.isNull()) {
+            // The stored outer size with the frame as it is now; the frame of
+            // the maximised state may still be reported for a moment after a
+            // restore, so the size is set again when the frame changes, a few
+            // times at most.
+            QSize size = window.size();
+            if (clientWidthToShrink_)
+                size.setWidth(outerTarget_.width() - frameExtra.width());
+            if (clientHeightToShrink_)
+                size.setHeight(outerTarget_.height() - frameExtra.height());
+            if (size == window.size() || ++corrections_ > 5) {
+                clientWidthToShrink_.reset();
+                clientHeightToShrink_.reset();
+            } else {
+                window.resize(size);  // comes back here as a Resize
+                return;
+            }
+        }
+        const QRect outer = window.frameGeometry();
+        if (outer != outer_) {
+            previousOuter_ = outer_;
+            outer_ = outer;
+        }
+        widthKnown_ = heightKnown_ = true;
+    }
+
+    QRect outer_;
+    std::optional<QRect> previousOuter_;
+    bool widthKnown_;
+    bool heightKnown_;
+    std::optional<int> clientWidthToShrink_;
+    std::optional<int> clientHeightToShrink_;
+    QSize outerTarget_;   // the stored outer size while the frame is taken off
+    int corrections_ = 0;
 };
 
 }  // namespace
 
+QRect PlaceOnScreens(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height, QSize minimum,
+                     const std::vector<QRect>& screens)
+{
+    width = std::max<std::int64_t>(width, minimum.width());
+    height = std::max<std::int64_t>(height, minimum.height());
+    if (screens.empty()) {
+        // Nothing to measure against: the stored values within the range a
+        // window system can place.
+        constexpr std::int64_t limit = 32767;
+        return QRect(static_cast<int>(std::clamp(left, -limit, limit)), static_cast<int>(std::clamp(top, -limit, limit)),
+                     static_cast<int>(std::min(width, limit)), static_cast<int>(std::min(height, limit)));
+    }
+
+    const QRect* home = &screens.front();
+    std::int64_t largest = 0;
+    for (const QRect& screen : screens) {
+        const std::int64_t area = sharedArea(left, top, width, height, screen);
+        if (area > largest) {
+            largest = area;
+            home = &screen;
+        }
+    }
+    width = std::max<std::int64_t>(std::min<std::int64_t>(width, home->width()), minimum.width());
+    height = std::max<std::int64_t>(std::min<std::int64_t>(height, home->height()), minimum.height());
+
+    const bool seen = std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
+        return sharedArea(left, top, width, height, screen) > 0;
+    });
+    if (!seen) {
+        const QRect& primary = screens.front();
+        left = inside(left, width, primary.left(), primary.width());
+        top = inside(top, height, primary.top(), primary.height());
+    }
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
+}
+
 void LoadFormPlacement(QWidget& window)
 {
     const std::string section = sectionOf(window);
-    window.move(IniReadInteger(section, "Bal", defaultLeft), window.y());
-    window.move(window.x(), IniReadInteger(section, "Teto", defaultTop));
-
-    const QSize frameExtra = frameExtraOf(window);
+    const std::int64_t left = IniReadInteger(section, "Bal", defaultLeft);
+    const std::int64_t top = IniReadInteger(section, "Teto", defaultTop);
     const std::optional<std::int32_t> width = storedInteger(section, "Szel");
-    window.resize(width.value_or(window.frameGeometry().width()) - frameExtra.width(), window.height());
     const std::optional<std::int32_t> height = storedInteger(section, "Mag");
-    window.resize(window.width(), height.value_or(window.frameGeometry().height()) - frameExtra.height());
 
-    delete PendingOuterSize::Of(window);
-    if (!window.isVisible() && frameExtra.isNull() && (width || height))
-        new PendingOuterSize(window, width.has_value(), height.has_value());
+    // Sizes are outer sizes; before the window is shown its frame is not known
+    // and counts as none.
+    const QSize frameExtra = frameExtraOf(window);
+    const QRect outer =
+        PlaceOnScreens(left, top, width.value_or(window.frameGeometry().width()),
+                       height.value_or(window.frameGeometry().height()), window.minimumSize() + frameExtra,
+                       availableScreenAreas());
+    window.move(outer.topLeft());
+    window.resize(outer.size() - frameExtra);
+
+    const bool frameKnown = window.isVisible() || !frameExtra.isNull();
+    delete NormalBounds::Of(window);
+    new NormalBounds(window, window.frameGeometry(), width || frameKnown, height || frameKnown,
+                     !frameKnown && (width || height));
 
     if (IniReadBool(section, "Maximal", false))
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
@@ -134,16 +253,24 @@ void SaveFormPlacement(QWidget& window)
     const Qt::WindowStates state = window.windowState();
     IniWriteBool(section, "Maximal", state.testFlag(Qt::WindowMaximized));
 
-    // The window system keeps the normal bounds of a maximised or minimised
-    // window (of its client area), so the window need not leave its state to
-    // tell them.
+    // A window in its normal state shows its normal bounds; otherwise they are
+    // those it last had in that state.
     QRect normal = window.frameGeometry();
+    bool widthKnown = true;
+    bool heightKnown = true;
     if (state & notNormal) {
-        const PendingOuterSize* pending = PendingOuterSize::Of(window);
-        normal = pending ? pending->NormalBounds(window) : window.normalGeometry().marginsAdded(frameOf(window));
+        if (const NormalBounds* bounds = NormalBounds::Of(window)) {
+            normal = bounds->Outer();
+            widthKnown = bounds->WidthKnown();
+            heightKnown = bounds->HeightKnown();
+        } else {
+            normal = window.normalGeometry().marginsAdded(frameOf(window));
+        }
     }
     IniWriteInteger(section, "Bal", normal.left());
     IniWriteInteger(section, "Teto", normal.top());
-    IniWriteInteger(section, "Szel", normal.width());
-    IniWriteInteger(section, "Mag", normal.height());
+    if (widthKnown)
+        IniWriteInteger(section, "Szel", normal.width());
+    if (heightKnown)
+        IniWriteInteger(section, "Mag", normal.height());
 }

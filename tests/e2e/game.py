@@ -222,44 +222,64 @@ class Game:
             # Away from the box, so that its text cursor does not touch the digits.
             self.x.key("Tab")
 
-    def show_in_box(self, text):
-        """Makes the answer box show text, digits with '+', '-' or '=' between them,
-        in the exercise's font: the digits first, then the signs put in, none of
-        which changes the number the box stands for, so the box keeps the text.
-        The keys are handled in order; the box shows the text a moment later."""
-        self.type_answer("".join(c for c in text if c.isdigit()), leave=False)
-        for i, c in enumerate(text):
-            if not c.isdigit():
-                self.x.key("Home", *(["Right"] * i))
-                self.x.type(c)
-        self.x.key("Tab")
-
-    def box_shows_exercise(self):
-        exercise, box = self.strip_pictures()
-        return box is not None and same_picture(exercise, box)
-
     def box_picture(self):
         return self.strip_pictures()[1]
 
+    def second_number_mismatch(self):
+        """How unlike the answer box's number is to the exercise's second number
+        (between the sign and the '='): the mean ink difference, at the best
+        place and at the best fraction of a pixel, since the exercise sets its
+        glyphs at fractions of a pixel that the box does not share."""
+        exercise, box = self.strip_pictures()
+        if box is None or exercise is None or len(box.rows) != len(exercise.rows):
+            return None
+        width, height = box.x1 - box.x0, len(box.rows)
+        inked = [x for x in range(exercise.x1 - exercise.x0) if any(row[x] > 0.5 for row in exercise.rows)]
+        runs = _runs(inked)
+        if len(runs) < 3:
+            return None
+        equals = runs[-1][0]
+        best = None
+        for offset in range(max(runs[0][1] + 1, equals - width - 4), equals - width + 1):
+            for eighth in range(8):
+                f = eighth / 8.0
+                error = 0.0
+                for y in range(height):
+                    row, glyph = exercise.rows[y], box.rows[y]
+                    for x in range(width + 1):
+                        shifted = (1 - f) * (glyph[x] if x < width else 0) + f * (glyph[x - 1] if x > 0 else 0)
+                        error += abs(row[offset + x] - shifted)
+                error /= (width + 1) * height
+                best = error if best is None else min(best, error)
+        return best
+
     def find_answer(self, add_mode):
         """The exercise's result, read from the screen: the black island gives the
-        start number; each possible exercise is written into the answer box until
-        the box's picture equals the exercise's. Leaves the answer box changed."""
+        first number; each possible second number is written into the answer box
+        (which takes digits only), and the one whose picture is most like the
+        exercise's between the sign and the '=' is taken. Leaves the answer box
+        at 0."""
         start, _ = self.island_numbers()
         low, high = self.limit // 10, self.limit - self.limit // 10
         if add_mode:
-            candidates = [(start + diff, "%d+%d=" % (start, diff)) for diff in range(0, self.limit - start + 1)
+            candidates = [(start + diff, diff) for diff in range(0, self.limit - start + 1)
                           if start + diff >= max(start, self.limit // 2)]
         else:
-            candidates = [(small, "%d-%d=" % (start, start - small)) for small in range(low, min(start, high) + 1)]
-        for answer, text in candidates:
-            self.show_in_box(text)
-            try:
-                wait_until(self.box_shows_exercise, timeout=2.5, what=text)
-                return answer
-            except TimeoutExpired:
-                pass
-        raise AssertionError("no exercise of %s matches the screen" % [c[1] for c in candidates])
+            candidates = [(small, start - small) for small in range(low, min(start, high) + 1)]
+        scored = []
+        for answer, second in candidates:
+            self.type_answer(str(second))
+            # The island follows the box at the key release: the box shows the number.
+            wait_until(lambda: self.island_numbers()[1] == second, what="the island at %d" % second)
+            mismatch = self.second_number_mismatch()
+            if mismatch is not None:
+                scored.append((mismatch, answer))
+        # The green island back at 0, off the black one.
+        self.type_answer("0")
+        wait_until(lambda: self.island_numbers()[1] == 0, what="the island back at 0")
+        if not scored:
+            raise AssertionError("no exercise with the second number %s matches the screen" % [c[1] for c in candidates])
+        return min(scored)[1]
 
     # -- controls ---------------------------------------------------------------------
     def panel3(self):

@@ -96,7 +96,8 @@ class FirstStart(GameTest):
 class AnswerInput(GameTest):
     def test_typing_moves_the_green_island_at_the_key_release(self):
         game = self.game
-        for typed, number in (("7", 7), ("2,5", 2), ("abc", 0), ("40000", None)):
+        # The box takes digits only: "a2,b" shows 2.
+        for typed, number in (("7", 7), ("a2,b", 2), ("abc", 0), ("40000", None)):
             game.type_answer(typed)
             wait_until(lambda: game.island_numbers()[1] == number, what="the island at %s" % number)
 

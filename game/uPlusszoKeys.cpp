@@ -1,0 +1,65 @@
+// Playing with the keyboard: Enter jumps and then draws the next exercise; the
+// answer box takes only what reads as a whole number.
+#include "uPlusszo.h"
+
+#include "Application.h"
+
+#include <QKeyEvent>
+
+AnswerValidator::State AnswerValidator::validate(QString& input, int& pos) const
+{
+    QString kept;
+    kept.reserve(input.size());
+    int keptBeforeCursor = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool leadingMinus = c == QLatin1Char('-') && kept.isEmpty();
+        if (!digit && !leadingMinus)
+            continue;
+        kept.append(c);
+        if (i < pos)
+            ++keptBeforeCursor;
+    }
+    input = kept;
+    pos = keptBeforeCursor;
+    return Acceptable;
+}
+
+bool TfrmPlusszo::entersAnswer(const QWidget* focus) const
+{
+    return focus == nullptr || focus == this || focus == edtEredm || focus == udEredm || udEredm->isAncestorOf(focus);
+}
+
+void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter stands for the button, whose caption says what it does; a held key
+    // does not go on to the next exercise by itself. In the limit list and on
+    // the radio buttons Enter stays theirs.
+    if (enter && !event->isAutoRepeat() && entersAnswer(focusWidget())) {
+        event->accept();
+        if (!spbUj->isEnabled())
+            return;
+        platform::RunGuarded([this] {
+            // The answer counts as typed even when Enter comes before the
+            // digit's key release.
+            if (edtEredm->isEnabled() && spbUj->text() == QStringLiteral("Ugorj!"))
+                edtEredmKeyUp();
+            spbUjClick();
+        });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmPlusszo::focusAnswerBox()
+{
+    // Only when the keyboard is nowhere else: a child editing the limit keeps
+    // the limit field.
+    const QWidget* focus = focusWidget();
+    if (focus != nullptr && focus != this && focus->isEnabled())
+        return;
+    edtEredm->setFocus(Qt::OtherFocusReason);
+    edtEredm->selectAll();
+}

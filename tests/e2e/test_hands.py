@@ -1,0 +1,107 @@
+"""The game played as a child at the keyboard plays it, under a window manager
+(openbox): the limit text edited back to an entry, Enter for the button, Esc
+for the side windows."""
+
+import unittest
+
+from desktop import Desktop
+from game import Game, same_picture
+from xsession import wait_until
+
+
+class HandsTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.game = Game(session=self.desktop)
+        self.addCleanup(self.game.stop)
+        self.game.start()
+
+    def exercise(self):
+        return wait_until(lambda: self.game.strip_pictures()[0], what="the exercise")
+
+    def settled_exercise(self):
+        """The exercise once the keys sent so far have been handled: typing into
+        the answer box and seeing the island follow comes after them."""
+        game = self.game
+        number = 1 if game.island_numbers()[1] != 1 else 2
+        game.type_answer(str(number))
+        wait_until(lambda: game.island_numbers()[1] == number, what="the island at %d" % number)
+        return self.exercise()
+
+
+class LimitEdit(HandsTest):
+    def edit_limit_back_to_ten(self):
+        """Deletes the "g" of "10-ig" and types it again: two edits, two exercises."""
+        game = self.game
+        game.x.click(*game.limit_field())
+        game.x.key("End", "BackSpace")
+        game.x.type("g")
+        return self.settled_exercise()
+
+    def test_leaving_the_field_or_enter_or_the_jump_keeps_the_exercise(self):
+        game = self.game
+        seen = self.edit_limit_back_to_ten()
+        game.x.click(*game.limit_field())
+        game.x.key("End", "Return")
+        after = self.settled_exercise()  # the click into the answer box leaves the field too
+        self.assertTrue(same_picture(after, seen), "Enter or leaving the field drew a new exercise")
+
+        seen = self.edit_limit_back_to_ten()
+        game.x.click(*game.limit_field())
+        game.x.key("End")
+        game.press_jump()
+        # In the air: the exercise stays and a second press does nothing.
+        game.press_jump()
+        wait_until(game.verdict, what="the verdict")
+        self.assertTrue(same_picture(self.exercise(), seen), "the jump drew a new exercise")
+        self.assertEqual(game.verdict(), "wrong")
+
+
+class Keyboard(HandsTest):
+    def test_enter_jumps_and_enter_again_draws_the_next_exercise(self):
+        game = self.game
+        for enter in ("Return", "KP_Enter"):
+            answer = game.find_answer(True)
+            game.type_answer(str(answer), leave=False)
+            wait_until(lambda: game.island_numbers()[1] == answer, what="the typed answer")
+            game.x.key(enter)
+            wait_until(lambda: game.verdict() == "right", what="the right verdict after %s" % enter)
+            # The button reads "Új számítás" from the figure's first gesture on.
+            landed = game.figure()
+            wait_until(lambda: game.figure() != landed, what="a gesture")
+            game.x.key(enter)
+            wait_until(lambda: game.verdict() is None and game.island_numbers()[1] == 0, what="the next exercise")
+
+    def test_the_answer_box_takes_a_whole_number_only(self):
+        game = self.game
+        game.type_answer("x-7.", leave=False)
+        game.x.key("Home")
+        game.x.type("-")
+        game.x.key("End")
+        game.x.type("3")
+        # "-73" reads as a negative number, which counts as 0; the box keeps it.
+        wait_until(lambda: game.island_numbers()[1] == 0, what="the island at 0")
+        game.type_answer("a5b")
+        wait_until(lambda: game.island_numbers()[1] == 5, what="the island at 5")
+
+    def test_escape_closes_the_side_windows(self):
+        game = self.game
+        for item, title in ((0, "Kavrin Plusszo"), (2, "Névjegy")):
+            # A click that comes while the window closed before still blocks the
+            # main window is lost; it is given again.
+            def opened():
+                found = [w for w in game.x.windows(title) if w != game.window]
+                if not found:
+                    game.x.click(*game.menu_items()[item])
+                return found
+
+            window = wait_until(opened, interval=1, what=title)[0]
+            wait_until(lambda: int(game.x.xdotool("getwindowfocus")) == window, what="%s focused" % title)
+            game.x.key("Escape")
+            wait_until(lambda: window not in game.x.windows(title), what="%s closed by Esc" % title)
+        self.assertIsNone(game.process.poll())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,81 @@
+// What a screen reader finds in the main window.
+#include "MainWindowFixture.h"
+
+#include <QAccessible>
+
+
+namespace {
+
+// Roles of the controls a player works; each needs a name of its own.
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::ComboBox:
+    case QAccessible::PushButton:
+    case QAccessible::RadioButton:
+    case QAccessible::CheckBox:
+    case QAccessible::MenuItem:
+    case QAccessible::MenuBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The names of the controls below an interface, "?" for an unnamed one.
+void controlNames(QAccessibleInterface* node, QStringList& names)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr || child->state().invisible)
+            continue;
+        if (isControl(child->role()))
+            names << (child->text(QAccessible::Name).isEmpty() ? QStringLiteral("?") : child->text(QAccessible::Name));
+        controlNames(child, names);
+    }
+}
+
+}  // namespace
+
+// The window is a window named by its title; every control has a Hungarian
+// name, the answer box the exercise's.
+TEST_F(MainWindowTest, EveryControlHasAName)
+{
+    window->show();
+    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->role(), QAccessible::Window);
+    EXPECT_EQ(main->text(QAccessible::Name), "Kavrin Plusszo");
+
+    exercise(true, 3, 8);
+    QStringList names;
+    controlNames(main, names);
+    EXPECT_FALSE(names.contains("?")) << names.join(" | ").toStdString();
+    for (const char* name : {"3+5= válasz", "Eggyel több", "Eggyel kevesebb", "Számolás határa", "10-ig", "Ugorj!",
+                             "Összeadás", "Kivonás", "Nullázás", "Súgó", "Névjegy"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << " in " << names.join(" | ").toStdString();
+    exercise(false, 3, 8);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->edtEredm)->text(QAccessible::Name), "8-5= válasz");
+
+    // The limit list is read as its value, labelled by "Számolás" beside it.
+    const auto labels = QAccessible::queryAccessibleInterface(window->cobMax)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Számolás");
+}
+
+// The verdict is an alert with its text as its name: a screen reader reads it
+// out when it shows (the end-to-end test listens for that on the desktop bus).
+TEST_F(MainWindowTest, VerdictIsAnAlertNamedByItsText)
+{
+    window->show();
+    exercise(true, 3, 8);
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(window->lblValasz);
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_EQ(verdict->role(), QAccessible::AlertMessage);
+    EXPECT_TRUE(verdict->state().invisible);
+    jump();
+    EXPECT_FALSE(verdict->state().invisible);
+    EXPECT_EQ(verdict->text(QAccessible::Name), "A helyes válasz: 8");
+}

@@ -1,0 +1,89 @@
+// Playing without the mouse: Enter jumps and then draws the next exercise, the
+// answer box takes only a whole number, typed or pasted.
+#include "MainWindowFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+using KeyboardTest = ActiveMainWindowTest;
+
+// Type the answer, Enter: the figure jumps; Enter again: the next exercise, with
+// the keyboard back in the answer box. The keypad's Enter does the same.
+TEST_F(KeyboardTest, EnterJumpsAndThenDrawsTheNextExercise)
+{
+    for (const Qt::KeyboardModifiers pad : {Qt::NoModifier, Qt::KeypadModifier}) {
+        const int enter = pad == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
+        exercise(true, 3, 8);
+        ASSERT_EQ(QApplication::focusWidget(), window->edtEredm);
+        const int right = window->CorrectCount;
+        type("8");
+        press(enter, "\r", pad);
+        EXPECT_FALSE(window->spbUj->isEnabled()) << "the jump starts";
+        press(enter, "\r", pad);  // in the air: nothing
+        EXPECT_NE(window->JumpState, 0);
+        finishJump();
+        EXPECT_EQ(window->CorrectCount, right + 1);
+        EXPECT_EQ(window->spbUj->text(), "Új számítás");
+
+        press(enter, "\r", pad);
+        EXPECT_EQ(window->spbUj->text(), "Ugorj!");
+        EXPECT_TRUE(window->lblValasz->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
+    }
+}
+
+// The answer is read at Enter even when the digit's key has not come up yet.
+TEST_F(KeyboardTest, EnterReadsTheTypedAnswerBeforeItsKeyRelease)
+{
+    exercise(true, 3, 8);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
+    QApplication::sendEvent(window->edtEredm, &digit);
+    press(Qt::Key_Return, "\r");
+    finishJump();
+    EXPECT_EQ(window->CorrectCount, 1);
+}
+
+// A held Enter does not go on to the next exercise, and Enter in the limit list
+// or on a radio button is theirs, not the jump's.
+TEST_F(KeyboardTest, EnterJumpsOnlyFromTheAnswer)
+{
+    exercise(true, 3, 8);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(window->edtEredm, &held);
+    EXPECT_TRUE(window->spbUj->isEnabled());
+
+    for (QWidget* other : {static_cast<QWidget*>(window->cobMax), static_cast<QWidget*>(window->rbKivon)}) {
+        other->setFocus();
+        press(Qt::Key_Return, "\r");
+        EXPECT_EQ(window->spbUj->text(), "Ugorj!");
+        EXPECT_TRUE(window->spbUj->isEnabled());
+    }
+}
+
+// Digits and one minus sign in front: what reads as a whole number. Anything
+// else is left out, whether typed or pasted.
+TEST_F(KeyboardTest, AnswerBoxTakesOnlyAWholeNumber)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{"a7b", "7"}, {"2,5", "25"}, {"-5", "-5"}, {"5-", "5"}, {"--5", "-5"}, {"1 000", "1000"}}) {
+        exercise(true, 3, 8);
+        window->edtEredm->clear();
+        type(c.typed);
+        EXPECT_EQ(window->edtEredm->text(), c.shown) << c.typed;
+    }
+
+    exercise(true, 3, 8);
+    window->edtEredm->clear();
+    type("4");
+    QGuiApplication::clipboard()->setText("x-1 2.3y");
+    press(Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_EQ(window->edtEredm->text(), "4123");
+    EXPECT_EQ(window->udEredm->Position(), 4123);
+    window->edtEredm->selectAll();
+    press(Qt::Key_V, QString(), Qt::ControlModifier, false);
+    EXPECT_EQ(window->edtEredm->text(), "-123");
+}
