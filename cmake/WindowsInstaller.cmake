@@ -1,5 +1,5 @@
-# The Windows installer's settings, read by cpack over the Debian package's
-# that cmake/Install.cmake gives. It installs into Program Files, makes a
+# The Windows installer's settings, read by cpack over the defaults that
+# cmake/WindowsPackage.cmake gives. It installs into Program Files, makes a
 # Start-menu shortcut with the program's icon, and an uninstaller that removes
 # what was installed. The player's settings and pages in %APPDATA%\plusszo are
 # the player's: they stay.
@@ -36,5 +36,5 @@ list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 plusszo_build_dir)
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${plusszo_build_dir};plusszo;program;/"
     "${plusszo_build_dir};plusszo;installed_marker;/")
-# Into the installation folder itself, not below the Debian package's /usr.
+# Into the installation folder itself, with no prefix below it.
 set(CPACK_PACKAGING_INSTALL_PREFIX "")

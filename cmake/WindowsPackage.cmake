@@ -27,3 +27,12 @@ install(CODE "
   endforeach()
 " COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt COMPONENT program)
+
+# The installer, made by cpack with NSIS from the two components above and
+# below; its own settings are read from cmake/WindowsInstaller.cmake when
+# cpack runs.
+set(CPACK_GENERATOR "NSIS")
+set(CPACK_PACKAGE_NAME "plusszo")
+set(CPACK_PACKAGE_VENDOR "Kavrin")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+include(CPack)

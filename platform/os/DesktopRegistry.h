@@ -44,7 +44,7 @@ struct FieldValues {
 // The command line of an Exec value for one address: field codes expanded,
 // "%%" a percent sign, the deprecated codes dropped; the address added at the
 // end when no code asks for it. Nothing when the value cannot be split or
-// holds a code the specification does not know.
+// holds a code the Desktop Entry Specification does not know.
 std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec, const FieldValues& values);
 
 class DesktopRegistry final : public MachineRegistry {

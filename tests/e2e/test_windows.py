@@ -21,11 +21,15 @@ class SideWindows(unittest.TestCase):
         self.game = Game()
         self.addCleanup(self.game.stop)
         self.game.start()
+        # The menu bar is read once, while nothing in it is highlighted: a
+        # menu item still drawn as chosen while a side window closes would
+        # change what the bar's pixels show.
+        self.menu = self.game.menu_items()
 
     def open_and_close(self, item, title):
         """Clicks a menu item, waits for the window it shows and closes that window."""
         game = self.game
-        game.x.click(*game.menu_items()[item])
+        game.x.click(*self.menu[item])
         window = wait_until(lambda: [w for w in game.x.windows(title) if w != game.window], what=title)[0]
         game.x.close_window(window)
         wait_until(lambda: window not in game.x.windows(title), what="%s closed" % title)
