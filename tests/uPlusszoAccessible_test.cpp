@@ -53,9 +53,12 @@ TEST_F(MainWindowTest, EveryControlHasAName)
     QStringList names;
     controlNames(main, names);
     EXPECT_FALSE(names.contains("?")) << names.join(" | ").toStdString();
-    for (const char* name : {"3+5= válasz", "Eggyel több", "Eggyel kevesebb", "Számolás határa", "10-ig", "Ugorj!",
+    for (const char* name : {"3+5= válasz", "Eggyel több", "Eggyel kevesebb", "Számolás határa", "Ugorj!",
                              "Összeadás", "Kivonás", "Nullázás", "Súgó", "Névjegy"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << " in " << names.join(" | ").toStdString();
+    // The limit list's value is its text (Qt on Linux also names it by that
+    // value; on Windows by its own name).
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->cobMax)->text(QAccessible::Value), "10-ig");
     exercise(false, 3, 8);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->edtEredm)->text(QAccessible::Name), "8-5= válasz");
 
