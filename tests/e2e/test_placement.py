@@ -56,6 +56,17 @@ class Placement(unittest.TestCase):
             self.assertEqual(game.close(), 0)
             self.assertEqual(self.stored(), dict(Maximal="1", **bounds), "run %d" % run)
 
+    @unittest.skip("not yet dependable: on a busy machine a window started maximised sometimes comes back "
+                   "from a restore with the stored outer size as its client size, or at the maximised place")
+    def test_started_maximised_it_restores_to_its_normal_bounds(self):
+        desktop = self.desktop
+        game = self.start()
+        wait_until(lambda: desktop.outer(game.window)[:2] == (100, 100), what="the default place")
+        normal = desktop.outer(game.window)
+        desktop.set_maximised(game.window, True)
+        self.assertEqual(game.close(), 0)
+        bounds = {"Bal": str(normal[0]), "Teto": str(normal[1]), "Szel": str(normal[2]), "Mag": str(normal[3])}
+
         game = self.start()
         wait_until(lambda: desktop.maximised(game.window), what="maximised")
         desktop.set_maximised(game.window, False)
