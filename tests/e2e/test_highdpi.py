@@ -96,14 +96,15 @@ class HighDpi(unittest.TestCase):
             wait_until(lambda: shape(game.figure()) == mirrored(shape(figure)), what="the mirrored figure")
 
             # The clouds are blended into the sky: around them nothing is darker
-            # than the sky in any channel.
+            # than the sky in any channel (but for one step of rounding where a
+            # scaled cloud's edge is smoothed).
             def sky():
                 image = game.grab()
                 return [image.pixel(x, y) for y in range(game.top + game.px(30), game.top + game.height // 3, 2)
                         for x in range(game.left, game.left + game.width, 2)]
 
             wait_until(lambda: any(p != SKY for p in sky()), what="a cloud in the sky")
-            darker = [p for p in sky() if p[0] < SKY[0] or p[1] < SKY[1] or p[2] < SKY[2]]
+            darker = [p for p in sky() if p[0] < SKY[0] - 1 or p[1] < SKY[1] - 1 or p[2] < SKY[2] - 1]
             self.assertFalse(darker, "%s: darker than the sky: %s" % (how, sorted(set(darker))[:10]))
 
 
