@@ -221,9 +221,9 @@ TEST(Launch, DesktopRegistryFollowsTheDesktopsChoiceOfBrowser)
     }
 }
 
-// Exec lines read as the Desktop Entry Specification writes them: quoting
+// Exec lines read as freedesktop.org's desktop entry format writes them: quoting
 // with its escapes, field codes, and the address as one word whatever it
-// holds; a line the Desktop Entry Specification does not allow gives nothing.
+// holds; a line that format does not allow gives nothing.
 TEST(Launch, ExecLineGivesTheProgramItsOwnArgumentsAndTheAddress)
 {
     const std::string address = "https://a.example/x y?q=\"1\"&r=$(id)%41";

@@ -212,7 +212,7 @@ std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec,
 {
     // The words are unquoted first and the codes expanded in each word, so an
     // address full of blanks and quotes stays one word. (A code inside
-    // quotes is left undefined by the Desktop Entry Specification; it is expanded too.)
+    // quotes is left open by the desktop entry format; it is expanded too.)
     const std::optional<std::vector<std::string>> words = SplitExecValue(exec);
     if (!words || words->empty())
         return std::nullopt;

@@ -27,8 +27,8 @@ struct XdgFolders {
 };
 
 // The words of a desktop entry's Exec value (already read as a string value,
-// its \s \n \t \r \\ escapes resolved), split and unquoted as the Desktop
-// Entry Specification says: blanks separate words, double quotes group them,
+// its \s \n \t \r \\ escapes resolved), split and unquoted as freedesktop.org's
+// desktop entry format has it: blanks separate words, double quotes group them,
 // and inside quotes a backslash escapes ", `, $ and \. Nothing when a quote is
 // not closed.
 std::optional<std::vector<std::string>> SplitExecValue(const std::string& exec);
@@ -44,7 +44,7 @@ struct FieldValues {
 // The command line of an Exec value for one address: field codes expanded,
 // "%%" a percent sign, the deprecated codes dropped; the address added at the
 // end when no code asks for it. Nothing when the value cannot be split or
-// holds a code the Desktop Entry Specification does not know.
+// holds a code the desktop entry format does not know.
 std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec, const FieldValues& values);
 
 class DesktopRegistry final : public MachineRegistry {

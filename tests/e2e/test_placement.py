@@ -39,14 +39,20 @@ class Placement(unittest.TestCase):
     def stored(self):
         return dict(read_ini(os.path.join(self.folder, "plusszo.ini"))["frmPlusszo"])
 
-    def test_closed_maximised_it_comes_back_with_its_normal_bounds_exactly(self):
+    def close_maximised_from_the_default_place(self):
+        """Starts with nothing stored, maximises, closes; returns the normal
+        outer bounds and the values they should be stored as."""
         desktop = self.desktop
         game = self.start()
         wait_until(lambda: desktop.outer(game.window)[:2] == (100, 100), what="the default place")
         normal = desktop.outer(game.window)
         desktop.set_maximised(game.window, True)
         self.assertEqual(game.close(), 0)
-        bounds = {"Bal": str(normal[0]), "Teto": str(normal[1]), "Szel": str(normal[2]), "Mag": str(normal[3])}
+        return normal, {"Bal": str(normal[0]), "Teto": str(normal[1]), "Szel": str(normal[2]), "Mag": str(normal[3])}
+
+    def test_closed_maximised_it_comes_back_with_its_normal_bounds_exactly(self):
+        desktop = self.desktop
+        normal, bounds = self.close_maximised_from_the_default_place()
         self.assertEqual(self.stored(), dict(Maximal="1", **bounds))
 
         # However often it is closed maximised, the normal bounds stay.
@@ -60,12 +66,7 @@ class Placement(unittest.TestCase):
                    "from a restore with the stored outer size as its client size, or at the maximised place")
     def test_started_maximised_it_restores_to_its_normal_bounds(self):
         desktop = self.desktop
-        game = self.start()
-        wait_until(lambda: desktop.outer(game.window)[:2] == (100, 100), what="the default place")
-        normal = desktop.outer(game.window)
-        desktop.set_maximised(game.window, True)
-        self.assertEqual(game.close(), 0)
-        bounds = {"Bal": str(normal[0]), "Teto": str(normal[1]), "Szel": str(normal[2]), "Mag": str(normal[3])}
+        normal, bounds = self.close_maximised_from_the_default_place()
 
         game = self.start()
         wait_until(lambda: desktop.maximised(game.window), what="maximised")
