@@ -48,6 +48,14 @@ QSize frameExtraOf(const QWidget& window) { return window.frameGeometry().size()
 
 bool inNormalState(const QWidget& window) { return !(window.windowState() & notNormal); }
 
+// Whether the window still covers its screen's free area, as it does while
+// maximised: a window manager tells a restore before the bounds that go with it.
+bool looksMaximised(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    return screen != nullptr && window.frameGeometry().contains(screen->availableGeometry());
+}
+
 // How much of [begin, begin + length) lies in [lowest, lowest + extent), in 64 bits.
 std::int64_t sharedLength(std::int64_t begin, std::int64_t length, std::int64_t lowest, std::int64_t extent)
 {
@@ -146,6 +154,10 @@ private:
     void takeNormalBounds(QWidget& window)
     {
         const QSize frameExtra = frameExtraOf(window);
+        // Restored, but the window manager has not yet given the normal bounds
+        // and frame: the frame of the maximised state would be taken off.
+        if ((clientWidthToShrink_ || clientHeightToShrink_) && window.size() != outerTarget_ && looksMaximised(window))
+            return;
         if ((clientWidthToShrink_ || clientHeightToShrink_) && !frameExtra.isNull()) {
             // The stored outer size with the frame as it is now; the frame of
             // the maximised state may still be reported for a moment after a

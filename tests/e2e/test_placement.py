@@ -62,8 +62,6 @@ class Placement(unittest.TestCase):
             self.assertEqual(game.close(), 0)
             self.assertEqual(self.stored(), dict(Maximal="1", **bounds), "run %d" % run)
 
-    @unittest.skip("not yet dependable: on a busy machine a window started maximised sometimes comes back "
-                   "from a restore with the stored outer size as its client size, or at the maximised place")
     def test_started_maximised_it_restores_to_its_normal_bounds(self):
         desktop = self.desktop
         normal, bounds = self.close_maximised_from_the_default_place()

@@ -12,7 +12,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import game  # noqa: E402
-from xsession import XSession, wait_until  # noqa: E402
+from xsession import TimeoutExpired, XSession, wait_until  # noqa: E402
 
 WINE_TIMEOUT = 60.0  # s; a first start in a fresh prefix is slow
 
@@ -91,13 +91,30 @@ class WineGame(game.Game):
         if not os.path.exists(self.program):
             shutil.copytree(portable_folder(), self.folder, dirs_exist_ok=True)
         others = set(self.x.windows(game.TITLE))
-        self.process = self.x.start(["wine", self.program], env=wine_env(self.x.env), cwd=self.folder,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_until(lambda: next((w for w in self.x.windows(game.TITLE) if w not in others), None),
-                                 timeout=WINE_TIMEOUT, what="the main window")
+        # Wine's errors (a DLL that does not load, a fault) are kept beside the
+        # test's folder, and told when the window does not come.
+        log_path = self.log_path = self.folder.rstrip(os.sep) + ".wine.log"
+        env = wine_env(self.x.env)
+        env["WINEDEBUG"] = "-all,err+module,err+seh"
+        with open(log_path, "wb") as log:
+            self.process = self.x.start(["wine", self.program], env=env, cwd=self.folder,
+                                        stdout=log, stderr=subprocess.STDOUT)
+        try:
+            self.window = wait_until(lambda: next((w for w in self.x.windows(game.TITLE) if w not in others), None)
+                                     or self.process.poll() is not None, timeout=WINE_TIMEOUT, what="the main window")
+        except TimeoutExpired:
+            raise AssertionError("no main window within %d s; Wine said:\n%s" % (WINE_TIMEOUT, tail(log_path)))
+        if self.window is True:
+            raise AssertionError("the program ended with %d before its window showed; Wine said:\n%s"
+                                 % (self.process.returncode, tail(log_path)))
         self.measure()
         wait_until(lambda: self.islands()[0] is not None, what="the scene")
         return self
+
+    def stop(self):
+        super().stop()
+        if getattr(self, "log_path", None) and os.path.exists(self.log_path):
+            os.remove(self.log_path)
 
     def measure(self):
         # The window manager frames and places the window a moment after it
@@ -125,6 +142,11 @@ class WineGame(game.Game):
         self.scene_bottom = self.top + self.height - 2 * game.STRIP_HEIGHT
         self.scene_height = self.scene_bottom - self.scene_top
         self.island_top = self.scene_top + self.scene_height - game.SHORE_HEIGHT
+
+
+def tail(path, lines=40):
+    with open(path, "rb") as file:
+        return b"\n".join(file.read().splitlines()[-lines:]).decode("utf-8", errors="replace")
 
 
 def use_wine_game(*modules):
