@@ -48,11 +48,38 @@ std::vector<HeldMessage>& heldMessages()
     return messages;
 }
 
+// Whether the platform layer said, held back or in its fatal message, that
+// it could not connect to the display.
+bool displayUnreachable(const QString& fatalText)
+{
+    const auto says = [](const QString& text) {
+        return text.contains(QStringLiteral("could not connect to display"), Qt::CaseInsensitive) ||
+               text.contains(QStringLiteral("Failed to create wl_display"), Qt::CaseInsensitive);
+    };
+    if (says(fatalText))
+        return true;
+    const std::lock_guard<std::mutex> guard(heldMessagesLock());
+    for (const HeldMessage& held : heldMessages())
+        if (says(held.text))
+            return true;
+    return false;
+}
+
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        // The only fatal message while the application object is made is the
-        // platform layer's: the display could not be opened.
+        // The platform layer could not start. Only when it said that the
+        // display cannot be reached is that told in one line; any other cause
+        // (a platform that is not there, a plugin that does not load) is told
+        // as the platform layer gave it.
+        if (!displayUnreachable(text)) {
+            const std::lock_guard<std::mutex> guard(heldMessagesLock());
+            for (const HeldMessage& held : heldMessages())
+                std::fprintf(stderr, "%s\n", held.text.toLocal8Bit().constData());
+            std::fprintf(stderr, "plusszo: %s\n", text.toLocal8Bit().constData());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
         const std::string display = variable("WAYLAND_DISPLAY").empty() ? variable("DISPLAY")
                                                                          : variable("WAYLAND_DISPLAY");
         std::fprintf(stderr, "plusszo: needs a graphical display, but cannot open the display \"%s\"\n",

@@ -75,3 +75,25 @@ TEST(GraphicalDisplay, ProgramWithoutADisplaySaysSoInOneLine)
         EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
     }
 }
+
+// A platform layer that fails for another reason than the display is not
+// reported as a display that cannot be opened: its own words are passed on.
+TEST(GraphicalDisplay, OtherPlatformFailureIsToldAsItIs)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows program always has its desktop";
+#endif
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", ":65001");
+    environment.insert("QT_QPA_PLATFORM", "nosuchplatform");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(PLUSSZO_EXECUTABLE, {});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_NE(errors.find("nosuchplatform"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("needs a graphical display"), std::string::npos) << errors;
+}
