@@ -1,5 +1,5 @@
 // The program's fonts: "MS Sans Serif" at a pixel size, or a metric-compatible
-// stand-in where that face is not installed.
+// stand-in where that face is not installed or does not come in that size.
 #pragma once
 
 #include <QFont>

@@ -37,7 +37,14 @@ echo "Windows build, portable zip and installer: $((built - started)) s"
 scripts/wine-run.sh "$prefix" cmd /c exit
 echo "Wine ready: $((SECONDS - built)) s"
 scripts/wine-run.sh "$prefix" "$windows_build/tests/plusszo_core_tests.exe" --gtest_brief=1
-QT_QPA_PLATFORM=offscreen scripts/wine-run.sh "$prefix" "$windows_build/tests/plusszo_tests.exe" --gtest_brief=1
+# Wine passes no QT_ variable on to Windows programs: the widget tests take
+# the offscreen platform by themselves, and the font tests are run again on
+# the windows platform (given on the command line), on a virtual display.
+scripts/wine-run.sh "$prefix" "$windows_build/tests/plusszo_tests.exe" --gtest_brief=1
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/wine-run.sh "$prefix" \
+  "$windows_build/tests/plusszo_tests.exe" -platform windows --gtest_filter='Fonts*:FontPreload*' --gtest_brief=1
+# The end-to-end tests start Wine afresh for each test, on its own display.
+WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
 (cd tests/wine-e2e && WINEPREFIX="$prefix" PYTHONDONTWRITEBYTECODE=1 \
   PLUSSZO_WINDOWS_FOLDER="$PWD/../../build-test/windows-dist/plusszo" \
   PLUSSZO_INSTALLER="$(ls "$PWD"/../../build-test/windows-dist/plusszo-*-win64.exe)" \

@@ -22,6 +22,11 @@ mkdir -p "$(dirname "$prefix")"
   if [ ! -e "$prefix/.plusszo-ready" ]; then
     wineboot -i </dev/null >/dev/null 2>&1 9>&-
     wineserver -w 9>&-
+    # Wine's own faces ("MS Sans Serif", Tahoma) go where Windows keeps its
+    # fonts: the registry names them there, but a prefix made by Debian's
+    # 64-bit Wine leaves that folder empty, and then the game would never find
+    # the face it is designed for.
+    cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
     touch "$prefix/.plusszo-ready"
   fi
   # One Wine server serves a whole test run: it stays 30 seconds after the

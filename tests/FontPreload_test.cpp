@@ -2,6 +2,7 @@
 #include "FontPreload.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -11,10 +12,10 @@ namespace {
 TEST(FontPreload, FillsQtsListOfFacesAndEndsWithTheApplicationStillThere)
 {
 #ifdef _WIN32
-    // Qt's Windows build lists no faces under Wine, with or without the
-    // second thread (the game's text still draws, by the face's name).
-    if (QFontDatabase::families().isEmpty())
-        GTEST_SKIP() << "Qt lists no faces here";
+    // Qt's offscreen platform on Windows reads faces only from Qt's own font
+    // folder, which is empty; the test runs again on the windows platform.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        GTEST_SKIP() << "run on the windows platform";
 #endif
     platform::FontPreload preload;
     preload.ApplicationCreated();

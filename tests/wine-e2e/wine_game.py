@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import game  # noqa: E402
 from xsession import TimeoutExpired, XSession, wait_until  # noqa: E402
 
-WINE_TIMEOUT = 60.0  # s; a first start in a fresh prefix is slow
+WINE_TIMEOUT = 120.0  # s; a first start in a fresh prefix is slow, more so on a busy machine
 
 
 def portable_folder():
@@ -113,6 +113,12 @@ class WineGame(game.Game):
 
     def stop(self):
         super().stop()
+        # Wine's own processes (its desktop among them) outlive the program
+        # and hold on to the display they started on: each test starts Wine
+        # afresh on its own display.
+        for argument in ("-k", "-w"):
+            subprocess.run(["wineserver", argument], env=wine_env(os.environ), stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=WINE_TIMEOUT)
         if getattr(self, "log_path", None) and os.path.exists(self.log_path):
             os.remove(self.log_path)
 
