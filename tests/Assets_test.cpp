@@ -219,7 +219,8 @@ TEST(Assets, CodePageTableAgreesWithQt)
     for (int byte = 0; byte < 256; ++byte) {
         const char one = static_cast<char>(byte);
         const QString ours = QString::fromStdU16String(FromCodePage1250(std::string(1, one)));
-        if (ours != QChar(QChar::ReplacementCharacter))
+        if (ours != QChar(QChar::ReplacementCharacter)) {
             EXPECT_EQ(ours, decode(QByteArray(1, one))) << byte;
+        }
     }
 }

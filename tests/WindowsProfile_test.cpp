@@ -183,9 +183,10 @@ TEST(WindowsProfile, WritingAwkwardFilesKeepsWhatWindowsReadsElsewhere)
             ASSERT_TRUE(os::IniWriteString(after, where.section, where.key, "42"));
             EXPECT_EQ(ProfileRead(after, where.section, where.key), "42");
             for (const Lookup& other : c.lookups) {
-                if (_stricmp(other.section.c_str(), where.section.c_str()) != 0 || _stricmp(other.key.c_str(), where.key.c_str()) != 0)
+                if (_stricmp(other.section.c_str(), where.section.c_str()) != 0 || _stricmp(other.key.c_str(), where.key.c_str()) != 0) {
                     EXPECT_EQ(ProfileRead(after, other.section, other.key), ProfileRead(before, other.section, other.key))
                         << "[" << other.section << "] " << other.key;
+                }
             }
         }
     }
