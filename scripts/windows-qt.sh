@@ -22,9 +22,16 @@ apt-get install -y -qq --no-install-recommends dpkg-dev >/dev/null
 
 # apt-get source needs source lines; they are made from the binary ones.
 if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
+  # Written whole, then moved into place: the list being written is not
+  # among those it is made from. Stanzas of different files stay apart.
+  sources=$(mktemp)
   for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] && sed 's/^Types: deb$/Types: deb-src/' "$list"
-  done >/etc/apt/sources.list.d/plusszo-qt6-base-src.sources
+    [ -f "$list" ] && [ "$(basename "$list")" != plusszo-qt6-base-src.sources ] || continue
+    sed 's/^Types: deb$/Types: deb-src/' "$list"
+    echo
+  done >"$sources"
+  chmod 644 "$sources"
+  mv "$sources" /etc/apt/sources.list.d/plusszo-qt6-base-src.sources
   if [ -f /etc/apt/sources.list ]; then
     sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/plusszo-qt6-base-src.list
   fi
