@@ -127,12 +127,15 @@ class KilledWhileWriting(unittest.TestCase):
         mixed = 0
         most_left = 0
         killed_in_first_save = 0
-        for _ in range(self.KILLS):
+        for run in range(self.KILLS):
             with subprocess.Popen([writer, path], stdout=subprocess.PIPE, text=True) as process:
                 self.assertEqual(process.stdout.readline(), "ready\n")
+                # Every other run is killed only after a save completed, so
+                # that kills fall into later saves however slow the machine.
+                printed = [int(process.stdout.readline())] if run % 2 else []
                 time.sleep(rng.uniform(0, 2 * save_time))
                 process.send_signal(signal.SIGKILL)
-                printed = [int(line) for line in process.stdout.read().split()]
+                printed += [int(line) for line in process.stdout.read().split()]
             value, whole = saved_values()
             mixed += not whole
             # Only the save under way when the kill came can have left a file.
