@@ -40,9 +40,7 @@ protected:
         window->rbPlusszo->setChecked(addition);
         window->rbKivon->setChecked(!addition);
         window->NewExercise();
-        window->NumSmall = small;
-        window->NumLarge = large;
-        window->NumDiff = large - small;
+        window->State().SetPair(small, large);
         addition ? window->SetupAddition() : window->SetupSubtraction();
     }
 
@@ -52,13 +50,16 @@ protected:
     {
         window->spbUjClick();
         int ticks = 0;
-        const int judgedBefore = window->TotalJumps;
-        while (window->TotalJumps == judgedBefore && ticks < 2000) {
+        const int judgedBefore = score().totalJumps;
+        while (score().totalJumps == judgedBefore && ticks < 2000) {
             window->tmrUgrasTimer();
             ++ticks;
         }
         return ticks;
     }
+
+    const game::GameState& state() const { return window->State(); }
+    const game::Score& score() const { return window->State().GetScore(); }
 
     QTemporaryDir folder;
     QStringList errors;

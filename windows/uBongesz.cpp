@@ -54,7 +54,7 @@ TfrmBongesz::TfrmBongesz(QWidget* parent)
     setWindowTitle(QStringLiteral("Böngésző"));
     resize(kClientWidth, kClientHeight);
     setFont(platform::DesignFont(13));
-    look::SetBackground(this, look::clBtnFace);
+    look::SetBackground(this, clBtnFace);
 
     pnlFelso = new QFrame(this);
     pnlFelso->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -29,7 +29,7 @@ constexpr double kSecondsPerDay = 24.0 * 60 * 60;
 constexpr int kCountdownIntervalMs = 200;  // five steps a second
 constexpr int kTimeLimitIntervalMs = 1;    // until a caller sets its own
 
-QLabel* makeTextLabel(QWidget* parent, std::uint32_t colour)
+QLabel* makeTextLabel(QWidget* parent, TColor colour)
 {
     auto* label = new QLabel(QStringLiteral("Szövegminta"), parent);
     label->setAlignment(Qt::AlignCenter);
@@ -83,7 +83,7 @@ TfrmValasz::TfrmValasz(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     setWindowTitle(QStringLiteral("Válasz"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(platform::DesignFont(13));
-    look::SetBackground(this, look::clBtnFace);
+    look::SetBackground(this, clBtnFace);
 
     const int buttonsTop = kClientHeight - kButtonPanelHeight;
     const int countdownTop = buttonsTop - kCountdownHeight;
@@ -92,7 +92,7 @@ TfrmValasz::TfrmValasz(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     pnlGombok->setGeometry(0, buttonsTop, kClientWidth, kButtonPanelHeight);
     pnlGombok->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    lblKerdes = makeTextLabel(this, look::clWindowText);
+    lblKerdes = makeTextLabel(this, clWindowText);
     lblKerdes->setGeometry(0, 0, kClientWidth, countdownTop);
 
     bbtnMegsem = makeButton(TBitBtn::Kind::Cancel, QStringLiteral("Mégsem"), pnlGombok, QRect(208, 9, 89, 24));
@@ -121,7 +121,7 @@ TfrmValasz::TfrmValasz(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     tmrElorehoz = new QTimer(this);
     tmrElorehoz->setInterval(kCountdownIntervalMs);
 
-    lblIdo = makeTextLabel(this, look::clRed);
+    lblIdo = makeTextLabel(this, clRed);
     lblIdo->setGeometry(0, countdownTop, kClientWidth, kCountdownHeight);
     lblIdo->setVisible(false);
 
