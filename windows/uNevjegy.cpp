@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "BitBtn.h"
 #include "FormLook.h"
-#include "WindowCentering.h"
 #include "Fonts.h"
 #include "Launch.h"
 #include "OpenWebAddress.h"
@@ -13,7 +12,6 @@
 #include "uModComp.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -40,7 +38,9 @@ QLabel* makeLabel(QWidget* panel, const QString& text, int top, int height, cons
 }
 }  // namespace
 
-TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrmNevjegy::TfrmNevjegy(QWidget* parent)
+    // Esc closes the window as "Bezár" does.
+    : TSideWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, [this] { BitBtn1->click(); })
 {
     setWindowTitle(QStringLiteral("Névjegy"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -130,21 +130,5 @@ bool TfrmNevjegy::eventFilter(QObject* watched, QEvent* event)
             platform::RunGuarded([this, x] { edtHonlapMouseUp(x); });
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfrmNevjegy::keyPressEvent(QKeyEvent* event)
-{
-    // Esc closes the window as "Bezár" does.
-    if (event->matches(QKeySequence::Cancel)) {
-        BitBtn1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TfrmNevjegy::showEvent(QShowEvent* event)
-{
-    CenterOverMainWindow(this);
-    QDialog::showEvent(event);
+    return TSideWindow::eventFilter(watched, event);
 }

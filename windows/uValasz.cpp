@@ -3,14 +3,12 @@
 #include "Application.h"
 #include "BitBtn.h"
 #include "FormLook.h"
-#include "WindowCentering.h"
 #include "Fonts.h"
 #include "ProgramText.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -78,7 +76,9 @@ QString CountdownText(const QString& prefix, std::int64_t seconds)
     return prefix + QString::number(seconds) + QStringLiteral(" mp");
 }
 
-TfrmValasz::TfrmValasz(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrmValasz::TfrmValasz(QWidget* parent)
+    // Esc presses "Mégsem" when it can be pressed; the window never closes by itself.
+    : TSideWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, [this] { PressCancelButton(this); })
 {
     setWindowTitle(QStringLiteral("Válasz"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -198,22 +198,6 @@ void TfrmValasz::tmrElorehozTimer()
     lblIdo->setText(CountdownText(CountdownPrefix, SecondsLeft(Deadline, now)));
     raise();
     repaint();
-}
-
-void TfrmValasz::keyPressEvent(QKeyEvent* event)
-{
-    // Esc presses "Mégsem" when it can be pressed; the window never closes by itself.
-    if (event->matches(QKeySequence::Cancel)) {
-        PressCancelButton(this);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TfrmValasz::showEvent(QShowEvent* event)
-{
-    CenterOverMainWindow(this);
-    QDialog::showEvent(event);
 }
 
 void PrepareValasz(TfrmValasz& dialog, const ValaszRequest& request)
