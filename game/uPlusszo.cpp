@@ -365,10 +365,9 @@ void TfrmPlusszo::EvaluateAnswer()
 
 void TfrmPlusszo::ShowScore()
 {
-    const game::Score& score = state_.GetScore();
-    lblOssz->setText(QStringLiteral("Összes ugrás: ") + QString::number(score.totalJumps));
-    lblHelyes->setText(QStringLiteral("Helyes válasz: ") + QString::number(score.correctCount));
-    lblHelytelen->setText(QStringLiteral("Helytelen válasz: ") + QString::number(score.wrongCount));
+    lblOssz->setText(QStringLiteral("Összes ugrás: ") + QString::number(state_.TotalJumps()));
+    lblHelyes->setText(QStringLiteral("Helyes válasz: ") + QString::number(state_.CorrectCount()));
+    lblHelytelen->setText(QStringLiteral("Helytelen válasz: ") + QString::number(state_.WrongCount()));
     for (QLabel* label : {lblOssz, lblHelyes, lblHelytelen})
         label->adjustSize();
 }

@@ -52,14 +52,14 @@ TEST(GameState, TheFlightAndTheVerdictJudgeTheAnswerAlike)
         state.SetAnswer(c.answer);
         EXPECT_TRUE(state.ReadyToJump());
         EXPECT_EQ(jump(state), c.ticks) << c.answer;
-        EXPECT_EQ(state.Motion().state, c.end) << c.answer;
+        EXPECT_EQ(state.JumpState(), c.end) << c.answer;
         EXPECT_EQ(state.Figure().left, c.left) << c.answer;
         EXPECT_EQ(state.Figure().top, c.top) << c.answer;
         EXPECT_FALSE(state.ReadyToJump()) << "the button now reads \"Új számítás\"";
         EXPECT_EQ(state.EvaluateAnswer(), c.right) << c.answer;
-        EXPECT_EQ(state.GetScore().totalJumps, 1);
-        EXPECT_EQ(state.GetScore().correctCount, c.right ? 1 : 0);
-        EXPECT_EQ(state.GetScore().wrongCount, c.right ? 0 : 1);
+        EXPECT_EQ(state.TotalJumps(), 1);
+        EXPECT_EQ(state.CorrectCount(), c.right ? 1 : 0);
+        EXPECT_EQ(state.WrongCount(), c.right ? 0 : 1);
     }
 }
 

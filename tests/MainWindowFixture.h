@@ -50,8 +50,8 @@ protected:
     {
         window->spbUjClick();
         int ticks = 0;
-        const int judgedBefore = score().totalJumps;
-        while (score().totalJumps == judgedBefore && ticks < 2000) {
+        const int judgedBefore = state().TotalJumps();
+        while (state().TotalJumps() == judgedBefore && ticks < 2000) {
             window->tmrUgrasTimer();
             ++ticks;
         }
@@ -59,7 +59,6 @@ protected:
     }
 
     const game::GameState& state() const { return window->State(); }
-    const game::Score& score() const { return window->State().GetScore(); }
 
     QTemporaryDir folder;
     QStringList errors;

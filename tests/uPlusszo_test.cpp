@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, RightAnswerLandsOnTheIslandAndIsCounted)
     window->edtEredmKeyUp();
     const int ticks = jump();
     EXPECT_EQ(ticks, 4 + 153);
-    EXPECT_EQ(state().Motion().state, game::JumpState::LandingPause);
+    EXPECT_EQ(state().JumpState(), game::JumpState::LandingPause);
     EXPECT_EQ(window->imgEmber->x(), 547);
     EXPECT_EQ(window->imgEmber->y(), 260);
     EXPECT_EQ(window->spbUj->text(), "Új számítás");
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, RightAnswerLandsOnTheIslandAndIsCounted)
         EXPECT_TRUE(on->isEnabled());
     EXPECT_FALSE(window->edtEredm->isEnabled());
     EXPECT_FALSE(window->udEredm->isEnabled());
-    EXPECT_EQ(score().totalJumps, 1);  // judged exactly once
+    EXPECT_EQ(state().TotalJumps(), 1);  // judged exactly once
 }
 
 TEST_F(MainWindowTest, WrongAnswerSinksAtTheCorrectPlaceAndShowsTheAnswerInRed)
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, WrongAnswerSinksAtTheCorrectPlaceAndShowsTheAnswerInRed)
     EXPECT_EQ(window->imgEmber->x(), 548);
     EXPECT_EQ(window->lblValasz->text(), "A helyes válasz: 8");
     EXPECT_EQ(window->lblValasz->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(score().wrongCount, 1);
+    EXPECT_EQ(state().WrongCount(), 1);
 }
 
 TEST_F(MainWindowTest, ScoreCountsJumpsAndResetsAtOnce)
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, ScoreCountsJumpsAndResetsAtOnce)
     EXPECT_EQ(window->lblHelytelen->text(), "Helytelen válasz: 2");
     window->spbNullazClick();
     EXPECT_EQ(window->lblOssz->text(), "Összes ugrás: 0");
-    EXPECT_EQ(score().totalJumps + score().correctCount + score().wrongCount, 0);
+    EXPECT_EQ(state().TotalJumps() + state().CorrectCount() + state().WrongCount(), 0);
 }
 
 TEST_F(MainWindowTest, DuringTheJumpTheAnswerCannotChangeAndADragStillCounts)
@@ -239,9 +239,9 @@ TEST_F(MainWindowTest, DuringTheJumpTheAnswerCannotChangeAndADragStillCounts)
     window->pnlHely2MouseMove(window->pnlHely2, 8 * 61);
     window->pnlHely2MouseUp(window->pnlHely2, Qt::LeftButton);
     EXPECT_EQ(window->udEredm->Position(), 8);
-    while (score().totalJumps == 0)
+    while (state().TotalJumps() == 0)
         window->tmrUgrasTimer();
-    EXPECT_EQ(score().correctCount, 1);
+    EXPECT_EQ(state().CorrectCount(), 1);
 }
 
 TEST_F(MainWindowTest, ResizeDuringTheJumpPutsTheFigureBackOnItsIsland)
@@ -257,8 +257,8 @@ TEST_F(MainWindowTest, ResizeDuringTheJumpPutsTheFigureBackOnItsIsland)
     EXPECT_EQ(window->imgEmber->y(), window->pnlHely1->y() - 62);
     EXPECT_EQ(window->pnlHely1->y(), 372);
     EXPECT_EQ(window->imgEmber->x(), 336);  // Round(90.2 * 3 + 80 - 15): the line now spans 932 - 30 px
-    EXPECT_DOUBLE_EQ(state().Figure().posY, window->imgEmber->y());
-    while (score().totalJumps == 0)
+    EXPECT_DOUBLE_EQ(state().PosY(), window->imgEmber->y());
+    while (state().TotalJumps() == 0)
         window->tmrUgrasTimer();  // the jump goes on and ends
 }
 
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, OperationSwitchDrawsOnlyWhenItChanges)
     window->rbKivon->setChecked(true);
     EXPECT_FALSE(state().AddMode());
     EXPECT_FALSE(state().FacingRight());
-    EXPECT_EQ(score().totalJumps, 1);  // counters untouched
+    EXPECT_EQ(state().TotalJumps(), 1);  // counters untouched
     EXPECT_EQ(window->spbUj->text(), "Ugorj!");
 }
 
@@ -390,7 +390,7 @@ TEST_F(ActiveMainWindowTest, LimitEditedBackToAnEntryDrawsOnlyAtTheEdit)
         window->tmrUgrasTimer();
     }
     sameExercise("the jump");
-    EXPECT_EQ(score().totalJumps, 1);
+    EXPECT_EQ(state().TotalJumps(), 1);
     EXPECT_EQ(window->lblValasz->text(), "A helyes válasz: 8");
 }
 

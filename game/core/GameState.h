@@ -70,6 +70,11 @@ public:
     JumpTickResult JumpTick(const NumberLine& line, int sceneWidth, int islandTop, int figureHeight, int idleDraw);
     const JumpMotion& Motion() const { return motion_; }
     const FigurePosition& Figure() const { return figure_; }
+    game::JumpState JumpState() const { return motion_.state; }
+    double VelX() const { return motion_.velX; }
+    double VelY() const { return motion_.velY; }
+    double Gravity() const { return motion_.gravity; }
+    double PosY() const { return figure_.posY; }
     // The figure stands at left and top, PosY exactly at top.
     void PlaceFigure(int left, int top);
 
@@ -77,7 +82,9 @@ public:
     bool AnswerIsRight() const { return IsRightAnswer(answer_, setup_.expected); }
     // Judges the answer and counts the verdict; returns it.
     bool EvaluateAnswer();
-    const Score& GetScore() const { return score_; }
+    std::int32_t TotalJumps() const { return score_.totalJumps; }
+    std::int32_t CorrectCount() const { return score_.correctCount; }
+    std::int32_t WrongCount() const { return score_.wrongCount; }
     void ResetScore() { score_.Reset(); }
 
     // Which way the figure's frames face; turning them returns true when they

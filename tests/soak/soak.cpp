@@ -194,10 +194,10 @@ int main(int argc, char** argv)
             jumpElapsed += 10;
             if (jumpElapsed >= w.tmrUgras->interval()) {
                 jumpElapsed = 0;
-                const int judgedBefore = w.State().GetScore().totalJumps;
+                const int judgedBefore = w.State().TotalJumps();
                 w.tmrUgrasTimer();
                 ++jumpTicks;
-                if (w.State().GetScore().totalJumps != judgedBefore) {
+                if (w.State().TotalJumps() != judgedBefore) {
                     ++judged;
                     longestJumpTicks = std::max(longestJumpTicks, jumpTicks);
                     launchedAt = -1;
@@ -250,7 +250,7 @@ int main(int argc, char** argv)
             w.spbNullaz->click();
         }
 
-        if (w.State().GetScore().totalJumps != w.State().GetScore().correctCount + w.State().GetScore().wrongCount)
+        if (w.State().TotalJumps() != w.State().CorrectCount() + w.State().WrongCount())
             fail("the score does not add up", now);
         if (now % 10000 == 0) {
             QCoreApplication::sendPostedEvents();
@@ -273,7 +273,7 @@ int main(int argc, char** argv)
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("simulated %.0f s in %.1f s: %ld jumps launched, %ld judged; since the last reset %d (%d right, %d wrong);"
                 " longest jump %ld ticks, slowest cloud tick %.2f ms of processor time\n",
-                simulatedMs / 1000.0, wallSeconds, jumps, judged, w.State().GetScore().totalJumps, w.State().GetScore().correctCount, w.State().GetScore().wrongCount,
+                simulatedMs / 1000.0, wallSeconds, jumps, judged, w.State().TotalJumps(), w.State().CorrectCount(), w.State().WrongCount(),
                 longestJumpTicks, slowestCloudTickMs);
     std::printf("%s: %ld KiB after warming up, %ld KiB peak, %ld KiB at the end (resident %ld KiB); %lld widgets, %lld timers\n",
                 watchedMemory, warmRss, peakRss, endRss, residentKib(), static_cast<long long>(widgets),
