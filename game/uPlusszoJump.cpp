@@ -33,7 +33,7 @@ void TfrmPlusszo::tmrUgrasTimer()
 {
     // Only the idle state draws from the generator.
     const int idleDraw =
-        state_.Motion().state == game::JumpState::Idle ? static_cast<int>(ProgramRandom().Below(100)) : 0;
+        state_.JumpState() == game::JumpState::Idle ? static_cast<int>(ProgramRandom().Below(100)) : 0;
     const game::JumpTickResult result =
         state_.JumpTick(numberLine(), pnlFo->width(), pnlHely2->y(), imgEmber->height(), idleDraw);
     showFigure();
