@@ -2,6 +2,7 @@
 
 #include "ProgramStart.h"
 #include "Registry.h"
+#include "TextHelpers.h"
 
 #include <memory>
 #include <vector>
@@ -62,25 +63,7 @@ std::string ResultWord(os::StartOutcome outcome)
 
 }  // namespace
 
-std::string TrimControlCharacters(const std::string& text)
-{
-    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isControl(text[begin]))
-        ++begin;
-    while (end > begin && isControl(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 void SetOpenCommandRegistry(const os::MachineRegistry* registry) { substituteRegistry = registry; }
-
-std::string ByteToHex(std::uint8_t value)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[value >> 4], kDigits[value & 0x0F]};
-}
 
 bool GetOpenCommand(const std::string& kind, std::string& command)
 {
@@ -89,12 +72,12 @@ bool GetOpenCommand(const std::string& kind, std::string& command)
             command = "Error: " + kind + " not supported";
             return false;
         }
-        const std::string value = TrimControlCharacters(ReadWebPageCommandValue());
+        const std::string value = std::string(os::Trim(ReadWebPageCommandValue(), os::IsControlOrSpace));
         if (value.empty()) {
             command = "Error: " + kind + " not in Registry";
             return false;
         }
-        command = TrimControlCharacters(CommandOf(value));
+        command = std::string(os::Trim(CommandOf(value), os::IsControlOrSpace));
         return true;
     } catch (...) {
         command = "Error: " + kind + " not in Registry";

@@ -1,19 +1,11 @@
 // Finding the program that opens web pages and starting it.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace os {
 class MachineRegistry;
 }
-
-// Two upper-case hexadecimal digits, high digit first (14 gives "0E").
-std::string ByteToHex(std::uint8_t value);
-
-// Removes every leading and trailing character with a code of 0 to 32, the
-// trimming of registry commands and version texts.
-std::string TrimControlCharacters(const std::string& text);
 
 // For the kind "INTERNET" (any letter case) the web-page program's path or
 // command. False with "Error: <kind> not supported" or "Error: <kind> not in

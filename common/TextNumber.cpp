@@ -1,27 +1,14 @@
 #include "TextNumber.h"
 
+#include "TextHelpers.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
 
-namespace {
-
-bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlankOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlankOrControl(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
-
 long double TextToFloat(std::string_view text)
 {
-    text = trimmed(text);
+    text = os::Trim(text, os::IsControlOrSpace);
     if (text.empty())
         return 0;
 

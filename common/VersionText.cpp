@@ -1,6 +1,6 @@
 #include "VersionText.h"
 
-#include "Launch.h"
+#include "TextHelpers.h"
 #include "VersionInfo.h"
 
 #include <cstdint>
@@ -20,13 +20,13 @@ std::string GetVersionString(const std::string& fileName)
         std::vector<std::uint8_t> translation;
         if (!os::QueryVersionBytes(block, "VarFileInfo\\Translation", translation) || translation.size() < 4)
             return {};
-        const std::string language = ByteToHex(translation[1]) + ByteToHex(translation[0]) + ByteToHex(translation[3])
-                                     + ByteToHex(translation[2]);
+        const std::string language = os::ByteToHex(translation[1]) + os::ByteToHex(translation[0]) + os::ByteToHex(translation[3])
+                                     + os::ByteToHex(translation[2]);
 
         std::string productVersion;
         if (!os::QueryVersionText(block, "\\StringFileInfo\\" + language + "\\ProductVersion", productVersion))
             return {};
-        return TrimControlCharacters(productVersion);
+        return std::string(os::Trim(productVersion, os::IsControlOrSpace));
     } catch (...) {
         return {};
     }

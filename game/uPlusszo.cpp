@@ -2,7 +2,7 @@
 #include "uPlusszo.h"
 
 #include "Application.h"
-#include "Exercise.h"
+#include "ColourWidgets.h"
 #include "Fonts.h"
 #include "GameConstants.h"
 #include "TextNumber.h"
@@ -17,13 +17,6 @@ TfrmPlusszo* frmPlusszo = nullptr;
 
 namespace {
 
-const QColor StripColour(60, 60, 60);      // 3947580: both strips, the shore, the boxes
-const QColor SkyColour(125, 125, 255);     // 16743805: the scene panel
-const QColor WaterColour(0, 255, 255);     // clAqua
-const QColor NavyColour(0, 0, 128);        // clNavy
-const QColor GreenColour(0, 128, 0);       // clGreen
-const QColor YellowColour(255, 255, 0);    // clYellow
-const QColor RedColour(255, 0, 0);         // clRed
 constexpr int DesignClientWidth = 705;     // px, below the menu bar
 constexpr int DesignClientHeight = 453;
 constexpr int StripHeight = 41;            // px, each of the two strips
@@ -31,50 +24,6 @@ constexpr int Panel3Width = 398;
 
 const char* const LimitEntries[] = {"10-ig",   "20-ig",   "50-ig",   "100-ig",   "200-ig",  "500-ig",
                                     "1000-ig", "2000-ig", "5000-ig", "10000-ig", "30000-ig"};
-
-// The colours of an enabled control. A disabled one keeps the platform's
-// disabled look (greyed text and field), so a child sees it cannot be used.
-void setColours(QWidget* widget, const QColor& background, const QColor& text = QColor())
-{
-    QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        if (background.isValid()) {
-            palette.setColor(group, QPalette::Window, background);
-            palette.setColor(group, QPalette::Base, background);
-            palette.setColor(group, QPalette::Button, background);
-        }
-        if (text.isValid()) {
-            palette.setColor(group, QPalette::WindowText, text);
-            palette.setColor(group, QPalette::Text, text);
-            palette.setColor(group, QPalette::ButtonText, text);
-        }
-    }
-    if (background.isValid())
-        widget->setAutoFillBackground(true);
-    widget->setPalette(palette);
-}
-
-QFrame* panel(QWidget* parent, const QColor& colour, bool raisedBevel)
-{
-    auto* frame = new QFrame(parent);
-    if (raisedBevel) {
-        frame->setFrameShape(QFrame::Panel);
-        frame->setFrameShadow(QFrame::Raised);
-        frame->setLineWidth(1);
-    }
-    setColours(frame, colour);
-    return frame;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QFont& font, const QColor& colour, int left, int top)
-{
-    auto* result = new QLabel(text, parent);
-    result->setFont(font);
-    setColours(result, QColor(), colour);
-    result->move(left, top);
-    result->adjustSize();
-    return result;
-}
 
 }  // namespace
 
@@ -116,14 +65,14 @@ void TfrmPlusszo::buildMenu()
 
 void TfrmPlusszo::buildControlStrip()
 {
-    Panel2 = panel(this, StripColour, true);
+    Panel2 = ColourPanel(this, StripColour, QRect(), true);
     const QFont exerciseFont = platform::DesignFont(19, true);
-    lblSzamol = label(Panel2, QString(), exerciseFont, RedColour, 16, 8);
+    lblSzamol = ColourLabel(Panel2, QString(), exerciseFont, clRed, 16, 8);
 
     edtEredm = new QLineEdit(QStringLiteral("0"), Panel2);
     edtEredm->setGeometry(0, 7, 73, 26);
     edtEredm->setFont(exerciseFont);
-    setColours(edtEredm, StripColour, RedColour);
+    SetColours(edtEredm, StripColour, clRed);
     edtEredm->setValidator(new AnswerValidator(edtEredm));
     edtEredm->installEventFilter(this);
 
@@ -131,9 +80,12 @@ void TfrmPlusszo::buildControlStrip()
     udEredm->setGeometry(0, 7, 15, 26);
     udEredm->SetAssociate(edtEredm);
     udEredm->SetRange(0, game::MaxAnswer);
+    // The arrows and the Up and Down keys step the answer.
+    connect(udEredm, &platform::TUpDown::Stepped, this,
+            platform::Guard([this](int position) { state_.SetAnswer(position); }));
     connect(udEredm, &platform::TUpDown::MouseUp, this, platform::Guard([this] { udEredmMouseUp(); }));
 
-    Panel3 = panel(Panel2, StripColour, false);
+    Panel3 = ColourPanel(Panel2, StripColour, QRect());
     const QFont smallWhite = platform::DesignFont(13);
     spbUj = new QPushButton(QStringLiteral("Új számítás"), Panel3);
     spbUj->setGeometry(1, 7, 97, 28);
@@ -146,7 +98,7 @@ void TfrmPlusszo::buildControlStrip()
     rbKivon->setGeometry(113, 22, 81, 17);
     for (QRadioButton* radio : {rbPlusszo, rbKivon}) {
         radio->setFont(smallWhite);
-        setColours(radio, QColor(), Qt::white);
+        SetColours(radio, std::nullopt, clWhite);
     }
     rbPlusszo->setChecked(true);
     // The click event fires when a button becomes checked.
@@ -159,7 +111,7 @@ void TfrmPlusszo::buildControlStrip()
                     rbKivonClick();
             }));
 
-    Label7 = label(Panel3, QStringLiteral("Számolás"), smallWhite, Qt::white, 241, 12);
+    Label7 = ColourLabel(Panel3, QStringLiteral("Számolás"), smallWhite, clWhite, 241, 12);
 
     cobMax = new QComboBox(Panel3);
     cobMax->setGeometry(305, 9, 81, 24);
@@ -168,7 +120,7 @@ void TfrmPlusszo::buildControlStrip()
     cobMax->setCompleter(nullptr);  // typing "1" must stay "1", not complete to "10-ig"
     cobMax->setMaxVisibleItems(20);
     cobMax->setFont(smallWhite);
-    setColours(cobMax, StripColour, Qt::white);
+    SetColours(cobMax, StripColour, clWhite);
     for (const char* entry : LimitEntries)
         cobMax->addItem(QString::fromUtf8(entry));
     cobMax->setCurrentIndex(0);
@@ -184,11 +136,11 @@ void TfrmPlusszo::buildControlStrip()
 
 void TfrmPlusszo::buildScoreStrip()
 {
-    Panel1 = panel(this, StripColour, true);
+    Panel1 = ColourPanel(this, StripColour, QRect(), true);
     const QFont scoreFont = platform::DesignFont(13, true);
-    lblOssz = label(Panel1, QString(), scoreFont, Qt::white, 16, 11);
-    lblHelyes = label(Panel1, QString(), scoreFont, Qt::white, 184, 11);
-    lblHelytelen = label(Panel1, QString(), scoreFont, Qt::white, 344, 11);
+    lblOssz = ColourLabel(Panel1, QString(), scoreFont, clWhite, 16, 11);
+    lblHelyes = ColourLabel(Panel1, QString(), scoreFont, clWhite, 184, 11);
+    lblHelytelen = ColourLabel(Panel1, QString(), scoreFont, clWhite, 344, 11);
     spbNullaz = new QPushButton(QStringLiteral("Nullázás"), Panel1);
     spbNullaz->setGeometry(613, 7, 78, 28);
     spbNullaz->setFocusPolicy(Qt::NoFocus);
@@ -251,11 +203,9 @@ void TfrmPlusszo::resizeEvent(QResizeEvent* event)
 
 void TfrmPlusszo::FormCreate()
 {
-    FirstCloudTick = true;
-    FacingRight = true;
-    TotalJumps = CorrectCount = WrongCount = 0;
-    JumpState = 0;
-    Limit = 10;
+    // A fresh state: the first cloud tick ahead, the figure facing right, the
+    // counters at 0, no jump yet, the limit 10.
+    state_ = game::GameState{};
     BuildWaveStrip();
     sceneReady_ = true;
     LoadSettings();
@@ -279,13 +229,10 @@ void TfrmPlusszo::FormCreate()
 
 void TfrmPlusszo::NewExercise()
 {
-    const game::ExercisePair pair = game::DrawExercise(Limit);
-    NumSmall = pair.small;
-    NumLarge = pair.large;
-    NumDiff = pair.diff;
-    udEredm->SetPosition(0);
+    state_.DrawPair();
+    udEredm->SetPosition(state_.Answer());
     udEredm->setEnabled(true);
-    spbUj->setText(QStringLiteral("Ugorj!"));
+    showJumpButton();
     lblValasz->hide();
     tmrUgras->stop();
     udEredm->setEnabled(true);
@@ -297,13 +244,17 @@ void TfrmPlusszo::NewExercise()
     focusAnswerBox();
 }
 
+void TfrmPlusszo::showJumpButton()
+{
+    spbUj->setText(state_.ReadyToJump() ? QStringLiteral("Ugorj!") : QStringLiteral("Új számítás"));
+}
+
 namespace {
 
+// The exercise as the scene shows it: the exercise text with the answer box
+// beside it, the fixed island in black and the movable one in green at 0.
 void showSetup(TfrmPlusszo& w, const game::ExerciseSetup& setup)
 {
-    w.AddMode = setup.addMode;
-    w.SpriteOffset = setup.spriteOffset;
-    w.Expected = setup.expected;
     w.lblSzamol->setText(QString::fromStdString(setup.text));
     w.lblSzamol->adjustSize();
     w.edtEredm->move(w.lblSzamol->x() + w.lblSzamol->width() + 2, w.edtEredm->y());
@@ -313,45 +264,47 @@ void showSetup(TfrmPlusszo& w, const game::ExerciseSetup& setup)
     QLabel* fixedLabel = setup.addMode ? w.lblHely1 : w.lblHely2;
     QFrame* movableIsland = setup.addMode ? w.pnlHely2 : w.pnlHely1;
     QLabel* movableLabel = setup.addMode ? w.lblHely2 : w.lblHely1;
-    setColours(fixedIsland, Qt::black);
-    setColours(fixedLabel, WaterColour, Qt::black);
+    SetColours(fixedIsland, clBlack);
+    SetColours(fixedLabel, clAqua, clBlack);
     fixedLabel->setText(QString::number(setup.startNumber));
     fixedLabel->adjustSize();
-    setColours(movableIsland, GreenColour);
-    setColours(movableLabel, WaterColour, GreenColour);
-    movableLabel->setText(QStringLiteral("0"));
-    movableLabel->adjustSize();
+    SetColours(movableIsland, clGreen);
+    SetColours(movableLabel, clAqua, clGreen);
 
     w.SetFacing(setup.facingRight);
     w.imgEmber->AssignPicture(w.img1->Picture());
     w.imgEmber->Refresh();
-    w.LayoutScene();
-    w.spbUj->setEnabled(true);
 }
 
 }  // namespace
 
 void TfrmPlusszo::SetupAddition()
 {
-    showSetup(*this, game::SetupFor(game::ExercisePair{NumSmall, NumLarge, NumDiff}, true));
+    state_.Setup(true);
+    showSetup(*this, state_.Exercise());
+    showMovableNumber();
+    LayoutScene();
+    spbUj->setEnabled(true);
     nameAnswerBox();
 }
 
 void TfrmPlusszo::SetupSubtraction()
 {
-    showSetup(*this, game::SetupFor(game::ExercisePair{NumSmall, NumLarge, NumDiff}, false));
+    state_.Setup(false);
+    showSetup(*this, state_.Exercise());
+    showMovableNumber();
+    LayoutScene();
+    spbUj->setEnabled(true);
     nameAnswerBox();
 }
 
 void TfrmPlusszo::cobMaxChange()
 {
-    const std::int64_t typed = TextToInt(cobMax->currentText().toStdString());
     // A text outside 1..30000 (empty, no digits, 0, negative, too large) keeps
     // the limit in force: no exercise is drawn for it.
-    if (!game::IsUsableLimit(typed))
+    if (!state_.TakeLimit(TextToInt(cobMax->currentText().toStdString())))
         return;
-    Limit = static_cast<std::int32_t>(typed);
-    lblVeg->setText(QString::number(Limit));
+    lblVeg->setText(QString::number(state_.Limit()));
     lblVeg->adjustSize();
     NewExercise();
 }
@@ -377,13 +330,13 @@ void TfrmPlusszo::limitTextEdited(const QString& text)
 
 void TfrmPlusszo::rbPlusszoClick()
 {
-    if (!AddMode)
+    if (!state_.AddMode())
         NewExercise();
 }
 
 void TfrmPlusszo::rbKivonClick()
 {
-    if (AddMode)
+    if (state_.AddMode())
         NewExercise();
 }
 
@@ -397,34 +350,31 @@ void TfrmPlusszo::Nevjegy1Click()
 
 void TfrmPlusszo::EvaluateAnswer()
 {
-    if (udEredm->Position() == Expected) {
-        setColours(lblValasz, QColor(), YellowColour);
+    if (state_.EvaluateAnswer()) {
+        SetColours(lblValasz, std::nullopt, clYellow);
         lblValasz->setText(QStringLiteral("A válasz helyes!"));
-        ++CorrectCount;
     } else {
-        lblValasz->setText(QStringLiteral("A helyes válasz: ") + QString::number(Expected));
-        setColours(lblValasz, QColor(), RedColour);
-        ++WrongCount;
+        lblValasz->setText(QStringLiteral("A helyes válasz: ") + QString::number(state_.Expected()));
+        SetColours(lblValasz, std::nullopt, clRed);
     }
     lblValasz->adjustSize();
     lblValasz->move((pnlFo->width() - lblValasz->width()) / 2, pnlHely1->y() - game::VerdictAboveIslands);
     lblValasz->show();
-    ++TotalJumps;
     ShowScore();
 }
 
 void TfrmPlusszo::ShowScore()
 {
-    lblOssz->setText(QStringLiteral("Összes ugrás: ") + QString::number(TotalJumps));
-    lblHelyes->setText(QStringLiteral("Helyes válasz: ") + QString::number(CorrectCount));
-    lblHelytelen->setText(QStringLiteral("Helytelen válasz: ") + QString::number(WrongCount));
-    for (QLabel* score : {lblOssz, lblHelyes, lblHelytelen})
-        score->adjustSize();
+    lblOssz->setText(QStringLiteral("Összes ugrás: ") + QString::number(state_.TotalJumps()));
+    lblHelyes->setText(QStringLiteral("Helyes válasz: ") + QString::number(state_.CorrectCount()));
+    lblHelytelen->setText(QStringLiteral("Helytelen válasz: ") + QString::number(state_.WrongCount()));
+    for (QLabel* label : {lblOssz, lblHelyes, lblHelytelen})
+        label->adjustSize();
 }
 
 void TfrmPlusszo::ResetScore()
 {
-    TotalJumps = CorrectCount = WrongCount = 0;
+    state_.ResetScore();
     ShowScore();
 }
 

@@ -1,7 +1,7 @@
 // The main window: the scene with the number line, the exercise and the score.
 #pragma once
 
-#include "Clouds.h"
+#include "GameState.h"
 #include "Picture.h"
 #include "UpDown.h"
 
@@ -73,26 +73,9 @@ public:
     void SetFacing(bool right);
     void MirrorImage(platform::TImage* image);
 
-    // Game state (read by tests through the window)
-    std::int32_t Limit = 0;
-    std::int32_t NumSmall = 0;
-    std::int32_t NumLarge = 0;
-    std::int32_t NumDiff = 0;
-    bool AddMode = false;
-    std::int32_t Expected = 0;
-    std::int32_t SpriteOffset = 0;
-    std::int32_t TotalJumps = 0;
-    std::int32_t CorrectCount = 0;
-    std::int32_t WrongCount = 0;
-    bool Dragging = false;
-    std::int32_t DragStartX = 0;
-    std::int32_t JumpState = 0;
-    double VelX = 0;
-    double VelY = 0;
-    double Gravity = 0;
-    double PosY = 0;
-    bool FacingRight = false;
-    bool FirstCloudTick = false;
+    // The game's state: the window shows it and turns input into calls on it.
+    game::GameState& State() { return state_; }
+    const game::GameState& State() const { return state_; }
 
     // Menu
     QMenuBar* MainMenu1 = nullptr;
@@ -168,10 +151,15 @@ private:
     void nameAnswerBox();
     QFrame* movableIsland() const;
     QLabel* movableLabel() const;
+    game::NumberLine numberLine() const;
+    void showMovableNumber();
+    void showFigure();
+    void showJumpButton();
     game::CloudPictures cloudPictureSizes() const;
 
     void watchSessionEnd();
 
+    game::GameState state_;
     int failedCloses_ = 0;         // closes in a row whose save failed
     bool sessionEnding_ = false;   // the desktop is ending the session
     bool sceneReady_ = false;  // LayoutScene may run: Limit set, wave strip built

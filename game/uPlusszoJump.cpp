@@ -2,12 +2,11 @@
 #include "uPlusszo.h"
 
 #include "GameConstants.h"
-#include "JumpMotion.h"
 #include "RandomRange.h"
 
 void TfrmPlusszo::spbUjClick()
 {
-    if (spbUj->text() != QStringLiteral("Ugorj!")) {
+    if (!state_.ReadyToJump()) {
         NewExercise();
         return;
     }
@@ -20,13 +19,7 @@ void TfrmPlusszo::spbUjClick()
                              static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})
         control->setEnabled(false);
 
-    const double unit = NumberToX(8) - NumberToX(7);
-    const game::JumpMotion motion =
-        game::Launch(pnlFo->width(), AddMode, NumberToX(NumSmall), NumberToX(NumLarge), unit, NumDiff);
-    JumpState = motion.state;
-    VelX = motion.velX;
-    VelY = motion.velY;
-    Gravity = motion.gravity;
+    state_.Launch(pnlFo->width(), numberLine());
     tmrUgras->setInterval(game::CrouchInterval);
     tmrUgras->start();
 }
@@ -38,26 +31,12 @@ void TfrmPlusszo::showFrame(const platform::TImage* frame)
 
 void TfrmPlusszo::tmrUgrasTimer()
 {
-    game::JumpMotion motion{JumpState, VelX, VelY, Gravity};
-    game::FigurePosition figure{imgEmber->x(), imgEmber->y(), PosY};
-    game::JumpScene scene;
-    scene.islandTop = pnlHely2->y();
-    scene.standingTop = scene.islandTop - imgEmber->height();
-    scene.rightmostLeft = pnlFo->width() - game::FlightRightMargin;
-    const std::int32_t target = AddMode ? NumLarge : NumSmall;
-    scene.landingLeft = game::Round(NumberToX(target)) - SpriteOffset;
-    scene.expected = Expected;
     // Only the idle state draws from the generator.
-    const int idleDraw = JumpState == 7 ? static_cast<int>(ProgramRandom().Below(100)) : 0;
-
-    const game::JumpTickResult result = game::JumpTick(motion, figure, scene, udEredm->Position(), idleDraw);
-
-    JumpState = motion.state;
-    VelX = motion.velX;
-    VelY = motion.velY;
-    PosY = figure.posY;
-    if (figure.left != imgEmber->x() || figure.top != imgEmber->y())
-        imgEmber->move(figure.left, figure.top);
+    const int idleDraw =
+        state_.JumpState() == game::JumpState::Idle ? static_cast<int>(ProgramRandom().Below(100)) : 0;
+    const game::JumpTickResult result =
+        state_.JumpTick(numberLine(), pnlFo->width(), pnlHely2->y(), imgEmber->height(), idleDraw);
+    showFigure();
 
     switch (result.frame) {
     case game::JumpFrame::Crouch: showFrame(img2); break;
@@ -70,7 +49,7 @@ void TfrmPlusszo::tmrUgrasTimer()
     if (result.interval != 0)
         tmrUgras->setInterval(result.interval);
     if (result.judged) {
-        spbUj->setText(QStringLiteral("Új számítás"));
+        showJumpButton();  // "Új számítás"
         EvaluateAnswer();
     }
     if (result.unlockControls)

@@ -44,7 +44,7 @@ void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
         platform::RunGuarded([this] {
             // The answer counts as typed even when Enter comes before the
             // digit's key release.
-            if (edtEredm->isEnabled() && spbUj->text() == QStringLiteral("Ugorj!"))
+            if (edtEredm->isEnabled() && state_.ReadyToJump())
                 edtEredmKeyUp();
             spbUjClick();
         });

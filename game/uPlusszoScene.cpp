@@ -2,6 +2,7 @@
 // the figure; and the three ways of giving the answer.
 #include "uPlusszo.h"
 
+#include "ColourWidgets.h"
 #include "Fonts.h"
 #include "GameConstants.h"
 #include "NumberLine.h"
@@ -12,40 +13,10 @@
 
 namespace {
 
-// A plain coloured area of the scene: the widget fills its background itself.
-// The frame's own painting, a painter set up for a frame these panels do not
-// have, is left out: the wave strip has some of them repainted at every step.
-class ScenePanel : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-};
-
-QFrame* scenePanel(QWidget* parent, const QColor& colour, QRect geometry)
+// A number of the number line or of an island: opaque, in the water's colour.
+QLabel* numberLabel(QWidget* parent, const QString& text, TColor colour)
 {
-    auto* frame = new ScenePanel(parent);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, colour);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
-    frame->setGeometry(geometry);
-    return frame;
-}
-
-QLabel* numberLabel(QWidget* parent, const QString& text, const QColor& colour)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(platform::DesignFont(16));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(0, 255, 255));  // opaque, in the water's colour
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    label->move(0, 7);
-    label->adjustSize();
-    return label;
+    return ColourLabel(parent, text, platform::DesignFont(16), colour, 0, 7, clAqua);
 }
 
 platform::TImage* hiddenPicture(QWidget* parent, const QString& resource, bool transparent)
@@ -63,7 +34,7 @@ platform::TImage* hiddenPicture(QWidget* parent, const QString& resource, bool t
 void TfrmPlusszo::buildScene()
 {
     // Created from the back to the front of the scene's stacking order.
-    pnlFo = scenePanel(this, QColor(125, 125, 255), QRect(0, 0, 705, 371));
+    pnlFo = ColourPanel(this, SkyColour, QRect(0, 0, 705, 371));
 
     for (std::size_t i = 0; i < Clouds.size(); ++i) {
         auto* cloud = new platform::TImage(pnlFo);
@@ -87,29 +58,45 @@ void TfrmPlusszo::buildScene()
     lblValasz->setAttribute(Qt::WA_TranslucentBackground);
     lblValasz->hide();
 
-    pnlPart = scenePanel(pnlFo, QColor(60, 60, 60), QRect(0, 322, 73, 49));
-    pnlViz = scenePanel(pnlFo, QColor(0, 255, 255), QRect(73, 336, 632, 35));
-    lbl1 = numberLabel(pnlViz, QStringLiteral("1"), QColor(0, 0, 128));
-    lblVeg = numberLabel(pnlViz, QStringLiteral("10"), QColor(0, 0, 128));
-    lblHely1 = numberLabel(pnlViz, QStringLiteral("0"), Qt::black);
-    lblHely2 = numberLabel(pnlViz, QStringLiteral("0"), Qt::black);
+    pnlPart = ColourPanel(pnlFo, StripColour, QRect(0, 322, 73, 49));
+    pnlViz = ColourPanel(pnlFo, clAqua, QRect(73, 336, 632, 35));
+    lbl1 = numberLabel(pnlViz, QStringLiteral("1"), clNavy);
+    lblVeg = numberLabel(pnlViz, QStringLiteral("10"), clNavy);
+    lblHely1 = numberLabel(pnlViz, QStringLiteral("0"), clBlack);
+    lblHely2 = numberLabel(pnlViz, QStringLiteral("0"), clBlack);
 
-    pnlHely1 = scenePanel(pnlFo, Qt::black, QRect(0, 322, 16, 17));
+    pnlHely1 = ColourPanel(pnlFo, clBlack, QRect(0, 322, 16, 17));
     pnlHely1->setProperty("Tag", 1);
-    pnlHely2 = scenePanel(pnlFo, Qt::black, QRect(0, 322, 16, 17));
+    pnlHely2 = ColourPanel(pnlFo, clBlack, QRect(0, 322, 16, 17));
     pnlHely2->setProperty("Tag", 2);
     for (QFrame* island : {pnlHely1, pnlHely2})
         island->installEventFilter(this);
 }
 
-double TfrmPlusszo::NumberToX(std::int32_t n) const
+game::NumberLine TfrmPlusszo::numberLine() const
 {
-    return game::NumberLine{pnlViz->width(), pnlPart->width(), Limit}.X(n);
+    return game::NumberLine{pnlViz->width(), pnlPart->width(), state_.Limit()};
 }
 
-QFrame* TfrmPlusszo::movableIsland() const { return AddMode ? pnlHely2 : pnlHely1; }
+double TfrmPlusszo::NumberToX(std::int32_t n) const { return numberLine().X(n); }
 
-QLabel* TfrmPlusszo::movableLabel() const { return AddMode ? lblHely2 : lblHely1; }
+QFrame* TfrmPlusszo::movableIsland() const { return state_.AddMode() ? pnlHely2 : pnlHely1; }
+
+QLabel* TfrmPlusszo::movableLabel() const { return state_.AddMode() ? lblHely2 : lblHely1; }
+
+void TfrmPlusszo::showMovableNumber()
+{
+    QLabel* label = movableLabel();
+    label->setText(QString::number(state_.MovableNumber()));
+    label->adjustSize();
+}
+
+void TfrmPlusszo::showFigure()
+{
+    const game::FigurePosition& figure = state_.Figure();
+    if (figure.left != imgEmber->x() || figure.top != imgEmber->y())
+        imgEmber->move(figure.left, figure.top);
+}
 
 void TfrmPlusszo::LayoutScene()
 {
@@ -118,7 +105,7 @@ void TfrmPlusszo::LayoutScene()
     game::SceneInput in;
     in.sceneWidth = pnlFo->width();
     in.shoreWidth = pnlPart->width();
-    in.limit = Limit;
+    in.limit = state_.Limit();
     in.islandTop = pnlHely1->y();
     in.islandWidth = pnlHely1->width();
     in.figureHeight = imgEmber->height();
@@ -128,20 +115,19 @@ void TfrmPlusszo::LayoutScene()
     in.lblVegWidth = lblVeg->width();
     in.lblHely1Width = lblHely1->width();
     in.lblHely2Width = lblHely2->width();
-    in.addMode = AddMode;
-    in.numSmall = NumSmall;
-    in.numLarge = NumLarge;
-    in.movableNumber = static_cast<std::int32_t>(TextToInt(movableLabel()->text().toStdString()));
-    in.spriteOffset = SpriteOffset;
+    in.addMode = state_.AddMode();
+    in.numSmall = state_.NumSmall();
+    in.numLarge = state_.NumLarge();
+    in.movableNumber = state_.MovableNumber();
+    in.spriteOffset = state_.SpriteOffset();
     const game::SceneLayout out = game::LayoutSceneFor(in);
 
     lbl1->move(out.lbl1Left, lbl1->y());
     lblVeg->move(out.lblVegLeft, lblVeg->y());
-    imgEmber->move(imgEmber->x(), out.figureTop);
-    PosY = out.figureTop;
+    state_.PlaceFigure(out.figureLeft, out.figureTop);
     lblHely1->raise();
     lblHely2->raise();
-    imgEmber->move(out.figureLeft, imgEmber->y());
+    showFigure();
     pnlHely1->move(out.island1Left, pnlHely1->y());
     lblHely1->move(out.label1Left, lblHely1->y());
     pnlHely2->move(out.island2Left, pnlHely2->y());
@@ -154,10 +140,11 @@ void TfrmPlusszo::LayoutScene()
 
 void TfrmPlusszo::FormResize() { LayoutScene(); }
 
+// The typed text is the input; the answer it gives is the state's.
 void TfrmPlusszo::edtEredmKeyUp()
 {
-    const std::int64_t typed = TextToInt(edtEredm->text().toStdString());
-    udEredm->SetPosition(static_cast<int>(std::clamp<std::int64_t>(typed, 0, game::MaxAnswer)));
+    state_.SetAnswer(TextToInt(edtEredm->text().toStdString()));
+    udEredm->SetPosition(state_.Answer());
     SyncIslandToInput();
 }
 
@@ -165,46 +152,34 @@ void TfrmPlusszo::udEredmMouseUp() { SyncIslandToInput(); }
 
 void TfrmPlusszo::SyncIslandToInput()
 {
-    if (Dragging)
+    if (!state_.SyncIslandToInput())
         return;
-    QLabel* label = movableLabel();
-    label->setText(QString::number(udEredm->Position()));
-    label->adjustSize();
+    showMovableNumber();
     LayoutScene();
 }
 
 void TfrmPlusszo::pnlHely2MouseDown(QFrame* island, Qt::MouseButton button, int x)
 {
-    const int tag = island->property("Tag").toInt();
-    const bool movable = (tag == 2 && AddMode) || (tag == 1 && !AddMode);
-    if (button != Qt::LeftButton || spbUj->text() != QStringLiteral("Ugorj!") || !movable)
-        return;
-    Dragging = true;
-    DragStartX = x;
+    state_.PressIsland(island->property("Tag").toInt(), button == Qt::LeftButton, x);
 }
 
 void TfrmPlusszo::pnlHely2MouseMove(QFrame*, int x)
 {
-    if (!Dragging)
+    const game::NumberLine line = numberLine();
+    const std::optional<std::int32_t> number = state_.DragTo(x, line.Unit());
+    if (!number)
         return;
-    const game::NumberLine line{pnlViz->width(), pnlPart->width(), Limit};
-    QLabel* label = movableLabel();
-    const std::int32_t current = static_cast<std::int32_t>(TextToInt(label->text().toStdString()));
-    const std::int32_t number = game::DraggedNumber(line.Unit(), x, DragStartX, current, Limit);
-
-    udEredm->SetPosition(number);
+    udEredm->SetPosition(state_.Answer());
     edtEredm->selectAll();
-    label->setText(QString::number(number));
-    label->adjustSize();
+    showMovableNumber();
     QFrame* island = movableIsland();
-    const game::IslandPlacement place =
-        game::DraggedIslandPlacement(line, pnlFo->width(), AddMode, number, island->width(), label->width());
+    const game::IslandPlacement place = game::DraggedIslandPlacement(line, pnlFo->width(), state_.AddMode(), *number,
+                                                                     island->width(), movableLabel()->width());
     island->move(place.islandLeft, island->y());
-    label->move(place.labelLeft, label->y());
+    movableLabel()->move(place.labelLeft, movableLabel()->y());
 }
 
 void TfrmPlusszo::pnlHely2MouseUp(QFrame*, Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        Dragging = false;
+    state_.ReleaseIsland(button == Qt::LeftButton);
 }

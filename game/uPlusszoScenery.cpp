@@ -22,7 +22,7 @@ void TfrmPlusszo::BuildWaveStrip()
     platform::TBitmap strip(width, height);
     {
         QPainter painter(&strip.Image());
-        for (int i = 0; i <= width / tileWidth; ++i)
+        for (int i = 0; i < game::WaveTileCopies(width); ++i)
             painter.drawImage(QRect(tileWidth * i, 0, tileWidth, height), tile.Image(), QRect(0, 0, tileWidth, height));
     }
     platform::TPicture picture;
@@ -51,8 +51,7 @@ void TfrmPlusszo::tmrFelhoTimer()
     game::CloudSet clouds;
     for (std::size_t i = 0; i < Clouds.size(); ++i)
         clouds[i] = {Clouds[i]->x(), Clouds[i]->y(), Clouds[i]->width(), Clouds[i]->height()};
-    game::CloudTick(clouds, cloudPictureSizes(), {frameGeometry().width(), pnlFo->width(), pnlFo->height()},
-                   FirstCloudTick);
+    state_.TickClouds(clouds, cloudPictureSizes(), {frameGeometry().width(), pnlFo->width(), pnlFo->height()});
     for (std::size_t i = 0; i < Clouds.size(); ++i)
         Clouds[i]->setGeometry(clouds[i].left, clouds[i].top, clouds[i].width, clouds[i].height);
 }
@@ -61,18 +60,14 @@ void TfrmPlusszo::MirrorImage(platform::TImage* image) { MirrorBitmap(image->Pic
 
 void TfrmPlusszo::SetFacing(bool right)
 {
-    if (right == FacingRight)
+    if (!state_.SetFacing(right))
         return;
     for (platform::TImage* frame : imgFrames)
         MirrorImage(frame);
-    FacingRight = right;
 }
 
 void TfrmPlusszo::BlendWithSky(platform::TImage* image)
 {
-    const QColor sky = pnlFo->palette().color(QPalette::Window);
-    const TColor skyColour = static_cast<TColor>(sky.red()) | static_cast<TColor>(sky.green()) << 8 |
-                             static_cast<TColor>(sky.blue()) << 16;
-    LightenBitmap(image->Picture().Bitmap(), skyColour);
+    LightenBitmap(image->Picture().Bitmap(), SkyColour);
     image->Refresh();
 }

@@ -11,7 +11,7 @@ namespace platform {
 
 FontPreload::FontPreload()
 {
-    thread_ = std::thread([created = applicationCreated_.get_future()]() mutable {
+    thread_ = std::thread([this, created = applicationCreated_.get_future()]() mutable {
 #ifdef PLUSSZO_HAVE_FONTCONFIG
         // Qt asks fontconfig for the same configuration later and then finds it
         // ready. Should Qt ask while this is still reading, fontconfig reads a
@@ -19,7 +19,7 @@ FontPreload::FontPreload()
         FcInit();
 #endif
         if (created.get())
-            QFontDatabase::families();
+            facesRead_ = !QFontDatabase::families().isEmpty();
     });
 }
 
@@ -33,7 +33,7 @@ void FontPreload::ApplicationCreated()
     applicationCreated_.set_value(true);
 }
 
-void FontPreload::Wait()
+bool FontPreload::Wait()
 {
     if (!announced_) {
         announced_ = true;
@@ -41,6 +41,7 @@ void FontPreload::Wait()
     }
     if (thread_.joinable())
         thread_.join();
+    return facesRead_;
 }
 
 }  // namespace platform

@@ -26,12 +26,14 @@ public:
     void ApplicationCreated();
 
     // Waits until the second thread is done. Call before the application
-    // object is destroyed.
-    void Wait();
+    // object is destroyed. True when that thread filled Qt's list of faces
+    // (false when the application was never announced, or Qt lists none).
+    bool Wait();
 
 private:
     std::promise<bool> applicationCreated_;
     bool announced_ = false;
+    bool facesRead_ = false;  // written by the second thread, read after it ended
     std::thread thread_;
 };
 

@@ -50,7 +50,13 @@ void TUpDown::SetPosition(int value)
         associate_->setText(QString::number(position_));
 }
 
-void TUpDown::Step(int direction) { SetPosition(position_ + direction); }
+void TUpDown::Step(int direction)
+{
+    const std::int16_t before = position_;
+    SetPosition(position_ + direction);
+    if (position_ != before)
+        emit Stepped(position_);
+}
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)
 {

@@ -26,6 +26,8 @@ public:
     void Step(int direction);
 
 signals:
+    // The position changed by a step: an arrow, or the Up or Down key in the box.
+    void Stepped(int position);
     // A mouse button was released after a press on one of the arrows.
     void MouseUp();
 

@@ -20,8 +20,10 @@ TEST(FontPreload, FillsQtsListOfFacesAndEndsWithTheApplicationStillThere)
     platform::FontPreload preload;
     preload.ApplicationCreated();
     preload.ApplicationCreated();  // said twice: no harm
-    preload.Wait();
-    preload.Wait();
+    // The second thread itself found the faces: this process's other tests
+    // have long filled Qt's list, so asking Qt here would prove nothing.
+    EXPECT_TRUE(preload.Wait());
+    EXPECT_TRUE(preload.Wait());
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
 
@@ -31,8 +33,7 @@ TEST(FontPreload, EndsWhenTheApplicationIsNeverAnnounced)
     // the second thread waiting for it (the destructor would never return).
     { platform::FontPreload preload; }
     platform::FontPreload preload;
-    preload.Wait();
-    SUCCEED();
+    EXPECT_FALSE(preload.Wait());  // ended without reading Qt's faces
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "GameConstants.h"
 #include "JumpMotion.h"
 #include "NumberLine.h"
+#include "Score.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ struct Flight {
     JumpMotion motion;
     FigurePosition figure;
     JumpScene scene;
-    int flightTicks = 0;  // ticks in state 5
+    std::int32_t expected = 0;
+    int flightTicks = 0;  // ticks in the flight
     int judgedAt = 0;     // flight tick at which the answer was judged
     int judgements = 0;
 };
@@ -28,7 +30,8 @@ Flight launch(bool addMode, std::int32_t small, std::int32_t large, int spriteOf
     const std::int32_t target = addMode ? large : small;
     f.motion = Launch(705, addMode, Line.X(small), Line.X(large), Line.Unit(), large - small);
     f.figure = {Round(Line.X(start) - spriteOffset), 260, 260};
-    f.scene = {322, 260, 705 - FlightRightMargin, Round(Line.X(target)) - spriteOffset, target};
+    f.scene = {322, 260, 705 - FlightRightMargin, Round(Line.X(target)) - spriteOffset};
+    f.expected = target;
     return f;
 }
 
@@ -36,11 +39,12 @@ Flight launch(bool addMode, std::int32_t small, std::int32_t large, int spriteOf
 // or maxFlightTicks have passed.
 void fly(Flight& f, std::int32_t answer, int maxFlightTicks = 1000)
 {
-    while (f.motion.state != 5)
-        JumpTick(f.motion, f.figure, f.scene, answer, 0);
-    while (f.motion.state == 5 && f.flightTicks < maxFlightTicks) {
+    const bool right = IsRightAnswer(answer, f.expected);
+    while (f.motion.state != JumpState::Flight)
+        JumpTick(f.motion, f.figure, f.scene, right, 0);
+    while (f.motion.state == JumpState::Flight && f.flightTicks < maxFlightTicks) {
         ++f.flightTicks;
-        if (JumpTick(f.motion, f.figure, f.scene, answer, 0).judged) {
+        if (JumpTick(f.motion, f.figure, f.scene, right, 0).judged) {
             f.judgedAt = f.flightTicks;
             ++f.judgements;
         }
@@ -50,7 +54,7 @@ void fly(Flight& f, std::int32_t answer, int maxFlightTicks = 1000)
 TEST(JumpMotion, LaunchAimsAtTheCorrectResult)
 {
     const JumpMotion add = Launch(705, true, Line.X(3), Line.X(8), Line.Unit(), 5);
-    EXPECT_EQ(add.state, 1);
+    EXPECT_EQ(add.state, JumpState::FirstCrouch);
     EXPECT_DOUBLE_EQ(add.velX, 2);
     EXPECT_DOUBLE_EQ(add.gravity, 0.08);
     EXPECT_NEAR(add.velY, -6.02, 1e-9);  // N = 150.5
@@ -72,10 +76,10 @@ TEST(JumpMotion, CrouchTakeOffAndTheirFramesAndIntervals)
     const JumpFrame frames[] = {JumpFrame::Crouch, JumpFrame::DeepCrouch, JumpFrame::Crouch, JumpFrame::Stretched};
     const int intervals[] = {0, 0, 0, FlightInterval};
     for (int i = 0; i < 4; ++i) {
-        const JumpTickResult r = JumpTick(f.motion, f.figure, f.scene, 8, 0);
+        const JumpTickResult r = JumpTick(f.motion, f.figure, f.scene, true, 0);
         EXPECT_EQ(r.frame, frames[i]);
         EXPECT_EQ(r.interval, intervals[i]);
-        EXPECT_EQ(f.motion.state, i + 2);
+        EXPECT_EQ(static_cast<int>(f.motion.state), i + 2);  // the states 2 to 5, as the jump counts them
     }
     EXPECT_EQ(f.figure.left, 246);  // the crouch does not move the figure
 }
@@ -87,20 +91,20 @@ TEST(JumpMotion, WorkedAdditionRisesToThirtyAndLandsAt547)
     EXPECT_EQ(f.figure.left, 548);
     int apex = 260;
     Flight g = launch(true, 3, 8, 15);
-    while (g.motion.state != 5)
-        JumpTick(g.motion, g.figure, g.scene, 8, 0);
+    while (g.motion.state != JumpState::Flight)
+        JumpTick(g.motion, g.figure, g.scene, true, 0);
     for (int i = 0; i < 152; ++i) {
-        JumpTick(g.motion, g.figure, g.scene, 8, 0);
+        JumpTick(g.motion, g.figure, g.scene, true, 0);
         apex = std::min(apex, g.figure.top);
     }
     EXPECT_EQ(apex, 30);
     EXPECT_EQ(g.figure.top, 263);  // after step 152
 
-    const JumpTickResult landing = JumpTick(g.motion, g.figure, g.scene, 8, 0);  // flight tick 153
+    const JumpTickResult landing = JumpTick(g.motion, g.figure, g.scene, true, 0);  // flight tick 153
     EXPECT_TRUE(landing.judged);
     EXPECT_EQ(landing.frame, JumpFrame::Crouch);
     EXPECT_EQ(landing.interval, LandingPause);
-    EXPECT_EQ(g.motion.state, 6);
+    EXPECT_EQ(g.motion.state, JumpState::LandingPause);
     EXPECT_EQ(g.figure.left, 547);
     EXPECT_EQ(g.figure.top, 260);
     EXPECT_DOUBLE_EQ(g.figure.posY, 260);
@@ -112,7 +116,7 @@ TEST(JumpMotion, WrongAnswerFallsStraightDownAndIsLiftedToTheIslands)
     fly(f, 7);
     EXPECT_EQ(f.judgedAt, 163);
     EXPECT_EQ(f.judgements, 1);
-    EXPECT_EQ(f.motion.state, 7);
+    EXPECT_EQ(f.motion.state, JumpState::Idle);
     EXPECT_EQ(f.figure.top, 322);
     EXPECT_EQ(f.figure.left, 548);
 }
@@ -122,7 +126,7 @@ TEST(JumpMotion, AnswerIsReadAfreshSoAChangeDuringTheFlightCounts)
     Flight f = launch(true, 3, 8, 15);
     fly(f, 0, 100);      // wrong while rising...
     fly(f, 8);           // ...right by the time it comes down
-    EXPECT_EQ(f.motion.state, 6);
+    EXPECT_EQ(f.motion.state, JumpState::LandingPause);
     EXPECT_EQ(f.judgedAt, 153);
 }
 
@@ -158,40 +162,40 @@ TEST(JumpMotion, DifferenceOfZeroLandsAtOnceOrSinksStraightDown)
 
 TEST(JumpMotion, RightEdgeHoldsTheFigureStopsItRisingAndClampsItsTop)
 {
-    JumpMotion m{5, 3, -2, 0.08};
+    JumpMotion m{JumpState::Flight, 3, -2, 0.08};
     FigurePosition fig{679, -5, -5.0};
-    const JumpScene scene{322, 260, 680, 0, 99};
-    JumpTick(m, fig, scene, 0, 0);
+    const JumpScene scene{322, 260, 680, 0};
+    JumpTick(m, fig, scene, false, 0);
     EXPECT_EQ(fig.left, 680);
     EXPECT_EQ(fig.top, 0);
     EXPECT_DOUBLE_EQ(fig.posY, 0);
     EXPECT_DOUBLE_EQ(m.velY, 0.08);  // stopped, then gravity
 
     // Away from the edge the figure may rise above the scene.
-    JumpMotion free{5, 2, -3, 0.08};
+    JumpMotion free{JumpState::Flight, 2, -3, 0.08};
     FigurePosition high{300, 1, 1.0};
-    JumpTick(free, high, scene, 0, 0);
+    JumpTick(free, high, scene, false, 0);
     EXPECT_EQ(high.top, -2);
 }
 
 TEST(JumpMotion, LandingPauseThenIdleGesturesEveryThreeHundredMs)
 {
-    JumpMotion m{6, 2, 1, 0.08};
+    JumpMotion m{JumpState::LandingPause, 2, 1, 0.08};
     FigurePosition fig{547, 260, 260};
-    const JumpScene scene{322, 260, 680, 547, 8};
-    const JumpTickResult pause = JumpTick(m, fig, scene, 8, 0);
-    EXPECT_EQ(m.state, 7);
+    const JumpScene scene{322, 260, 680, 547};
+    const JumpTickResult pause = JumpTick(m, fig, scene, true, 0);
+    EXPECT_EQ(m.state, JumpState::Idle);
     EXPECT_EQ(pause.interval, FlightInterval);
     EXPECT_FALSE(pause.unlockControls);
 
     for (const auto& [draw, frame] : {std::pair{0, JumpFrame::ArmsDown}, {50, JumpFrame::ArmsDown},
                                       {51, JumpFrame::ArmsUp}, {99, JumpFrame::ArmsUp}}) {
-        const JumpTickResult idle = JumpTick(m, fig, scene, 8, draw);
+        const JumpTickResult idle = JumpTick(m, fig, scene, true, draw);
         EXPECT_EQ(idle.frame, frame) << draw;
         EXPECT_TRUE(idle.unlockControls);
         EXPECT_EQ(idle.interval, IdleInterval);
         EXPECT_FALSE(idle.judged);
-        EXPECT_EQ(m.state, 7);
+        EXPECT_EQ(m.state, JumpState::Idle);
     }
 }
 

@@ -128,14 +128,6 @@ std::vector<std::pair<std::string, std::string>> RunCommandCases(const ServiceTe
 
 }  // namespace
 
-TEST(Launch, ByteToHexGivesTwoUpperCaseDigits)
-{
-    EXPECT_EQ(ByteToHex(0), "00");
-    EXPECT_EQ(ByteToHex(10), "0A");
-    EXPECT_EQ(ByteToHex(14), "0E");
-    EXPECT_EQ(ByteToHex(255), "FF");
-}
-
 // The command is the program out of the registry's text; errors name the
 // kind exactly as given.
 TEST(Launch, GetOpenCommandTakesTheProgramFromTheRegistryValue)

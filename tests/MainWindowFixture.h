@@ -40,9 +40,7 @@ protected:
         window->rbPlusszo->setChecked(addition);
         window->rbKivon->setChecked(!addition);
         window->NewExercise();
-        window->NumSmall = small;
-        window->NumLarge = large;
-        window->NumDiff = large - small;
+        window->State().SetPair(small, large);
         addition ? window->SetupAddition() : window->SetupSubtraction();
     }
 
@@ -52,13 +50,15 @@ protected:
     {
         window->spbUjClick();
         int ticks = 0;
-        const int judgedBefore = window->TotalJumps;
-        while (window->TotalJumps == judgedBefore && ticks < 2000) {
+        const int judgedBefore = state().TotalJumps();
+        while (state().TotalJumps() == judgedBefore && ticks < 2000) {
             window->tmrUgrasTimer();
             ++ticks;
         }
         return ticks;
     }
+
+    const game::GameState& state() const { return window->State(); }
 
     QTemporaryDir folder;
     QStringList errors;

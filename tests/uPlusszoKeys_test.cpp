@@ -16,14 +16,14 @@ TEST_F(KeyboardTest, EnterJumpsAndThenDrawsTheNextExercise)
         const int enter = pad == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
         exercise(true, 3, 8);
         ASSERT_EQ(QApplication::focusWidget(), window->edtEredm);
-        const int right = window->CorrectCount;
+        const int right = state().CorrectCount();
         type("8");
         press(enter, "\r", pad);
         EXPECT_FALSE(window->spbUj->isEnabled()) << "the jump starts";
         press(enter, "\r", pad);  // in the air: nothing
-        EXPECT_NE(window->JumpState, 0);
+        EXPECT_NE(state().JumpState(), game::JumpState::None);
         finishJump();
-        EXPECT_EQ(window->CorrectCount, right + 1);
+        EXPECT_EQ(state().CorrectCount(), right + 1);
         EXPECT_EQ(window->spbUj->text(), "Új számítás");
 
         press(enter, "\r", pad);
@@ -41,7 +41,7 @@ TEST_F(KeyboardTest, EnterReadsTheTypedAnswerBeforeItsKeyRelease)
     QApplication::sendEvent(window->edtEredm, &digit);
     press(Qt::Key_Return, "\r");
     finishJump();
-    EXPECT_EQ(window->CorrectCount, 1);
+    EXPECT_EQ(state().CorrectCount(), 1);
 }
 
 // A held Enter does not go on to the next exercise, and Enter in the limit list

@@ -42,7 +42,7 @@ TEST(uPlusszoSettings, StoredIndexSelectsTheLimit)
         sandbox.Write(stored.file);
         const auto window = createdWindow();
         EXPECT_EQ(window->cobMax->currentText().toStdString(), stored.entry) << stored.file;
-        EXPECT_EQ(window->Limit, stored.limit) << stored.file;
+        EXPECT_EQ(window->State().Limit(), stored.limit) << stored.file;
     }
 }
 
@@ -59,7 +59,7 @@ TEST(uPlusszoSettings, CloseStoresIndexAndPlacement)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QChar(digit)));
         QApplication::sendEvent(limitField, &press);
     }
-    ASSERT_EQ(window->Limit, 75);
+    ASSERT_EQ(window->State().Limit(), 75);
 
     window->FormClose();
     const QRect outer = window->frameGeometry();

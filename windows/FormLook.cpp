@@ -4,13 +4,13 @@
 
 namespace look {
 
-QColor ToQColor(std::uint32_t colorValue)
+QColor ToQColor(TColor colorValue)
 {
     return QColor(static_cast<int>(colorValue & 0xFF), static_cast<int>((colorValue >> 8) & 0xFF),
                   static_cast<int>((colorValue >> 16) & 0xFF));
 }
 
-void SetBackground(QWidget* control, std::uint32_t colorValue)
+void SetBackground(QWidget* control, TColor colorValue)
 {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, ToQColor(colorValue));
@@ -18,14 +18,14 @@ void SetBackground(QWidget* control, std::uint32_t colorValue)
     control->setAutoFillBackground(true);
 }
 
-void SetFieldBackground(QWidget* field, std::uint32_t colorValue)
+void SetFieldBackground(QWidget* field, TColor colorValue)
 {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, ToQColor(colorValue));
     field->setPalette(palette);
 }
 
-void SetTextColor(QWidget* control, std::uint32_t colorValue)
+void SetTextColor(QWidget* control, TColor colorValue)
 {
     QPalette palette = control->palette();
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

@@ -2,13 +2,11 @@
 
 #include "Application.h"
 #include "FormLook.h"
-#include "WindowCentering.h"
 #include "Fonts.h"
 #include "WebBrowser.h"
 
 #include <QBitmap>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -48,13 +46,16 @@ QPixmap GlyphWithKeyColour(const QImage& picture)
 }
 
 TfrmBongesz::TfrmBongesz(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    // Esc closes the window, as its close box does.
+    : TSideWindow(parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint,
+                  [this] { close(); })
 {
     setWindowTitle(QStringLiteral("Böngésző"));
     resize(kClientWidth, kClientHeight);
     setFont(platform::DesignFont(13));
-    look::SetBackground(this, look::clBtnFace);
+    look::SetBackground(this, clBtnFace);
 
     pnlFelso = new QFrame(this);
     pnlFelso->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -106,24 +107,9 @@ void TfrmBongesz::layoutControls()
     wb1->setGeometry(0, toolbarHeight, width(), height() - toolbarHeight);
 }
 
-void TfrmBongesz::keyPressEvent(QKeyEvent* event)
-{
-    // Esc closes the window, as its close box does.
-    if (event->matches(QKeySequence::Cancel)) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TfrmBongesz::resizeEvent(QResizeEvent* event)
 {
     layoutControls();
-    QDialog::resizeEvent(event);
+    TSideWindow::resizeEvent(event);
 }
 
-void TfrmBongesz::showEvent(QShowEvent* event)
-{
-    CenterOverMainWindow(this);
-    QDialog::showEvent(event);
-}

@@ -3,14 +3,14 @@
 // shown here.
 #pragma once
 
-#include <QDialog>
+#include "SideWindow.h"
 
 class QFrame;
 class QLineEdit;
 class QToolButton;
 class TWebBrowser;
 
-class TfrmBongesz : public QDialog {
+class TfrmBongesz : public TSideWindow {
     Q_OBJECT
 public:
     explicit TfrmBongesz(QWidget* parent = nullptr);
@@ -32,9 +32,7 @@ public:
     QLineEdit* edtUrl = nullptr;  // shows the address; what is typed is not used
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void layoutControls();

@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "BitBtn.h"
 #include "FormLook.h"
-#include "WindowCentering.h"
 #include "Fonts.h"
 #include "Launch.h"
 #include "OpenWebAddress.h"
@@ -13,7 +12,6 @@
 #include "uModComp.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -26,11 +24,10 @@ constexpr int kClientWidth = 294;
 constexpr int kClientHeight = 358;
 constexpr int kFrameInset = 6;       // the raised bevel and the 5-pixel border
 constexpr int kClickSlack = 40;      // less horizontal movement than this is a click
-constexpr std::uint32_t kLightBlue = 16768454;
 
 // A label across the panel: fixed size, transparent, centred text.
 QLabel* makeLabel(QWidget* panel, const QString& text, int top, int height, const QFont& font,
-                  std::uint32_t colour = kLightBlue)
+                  TColor colour = LightBlue)
 {
     auto* label = new QLabel(text, panel);
     label->setGeometry(-1, top, 284, height);
@@ -41,23 +38,25 @@ QLabel* makeLabel(QWidget* panel, const QString& text, int top, int height, cons
 }
 }  // namespace
 
-TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrmNevjegy::TfrmNevjegy(QWidget* parent)
+    // Esc closes the window as "Bezár" does.
+    : TSideWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, [this] { BitBtn1->click(); })
 {
     setWindowTitle(QStringLiteral("Névjegy"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(platform::DesignFont(13));
-    look::SetBackground(this, look::clNavy);
+    look::SetBackground(this, clNavy);
     OpenAddress = OpenWithProgram;
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(0, 0, kClientWidth, kClientHeight);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
-    look::SetBackground(Panel1, look::clNavy);
+    look::SetBackground(Panel1, clNavy);
 
     Panel2 = new QFrame(Panel1);
     Panel2->setGeometry(kFrameInset, kFrameInset, kClientWidth - 2 * kFrameInset, kClientHeight - 2 * kFrameInset);
-    look::SetBackground(Panel2, look::clNavy);
+    look::SetBackground(Panel2, clNavy);
 
     const QFont normal = platform::DesignFont(13);
     Label3 = makeLabel(Panel2, QStringLiteral("Készült: 2007-ben"), 132, 20, normal);
@@ -71,14 +70,14 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
     BitBtn1->setText(QStringLiteral("Bezár"));
     BitBtn1->setGeometry(101, 312, 80, 25);
     BitBtn1->setFont(normal);
-    look::SetTextColor(BitBtn1, look::clBlack);
+    look::SetTextColor(BitBtn1, clBlack);
 
     edtHonlap = new modcomp::TEdit(Panel2);
     edtHonlap->setGeometry(0, 241, 283, 17);
     edtHonlap->setFrame(false);
     edtHonlap->setFont(normal);
-    look::SetFieldBackground(edtHonlap, look::clNavy);
-    look::SetTextColor(edtHonlap, kLightBlue);
+    look::SetFieldBackground(edtHonlap, clNavy);
+    look::SetTextColor(edtHonlap, LightBlue);
     edtHonlap->setReadOnly(true);
     edtHonlap->setCursor(Qt::PointingHandCursor);
     // The address is a link: every mouse button opens it, the right one too,
@@ -94,7 +93,7 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Cus
                        QStringLiteral("Itt egyéb letölthető programokat találsz, valamint a program újabb verzióit:"),
                        205, 36, normal);
     Label6->setWordWrap(true);
-    Label1 = makeLabel(Panel2, QStringLiteral("© Kavrin. Szabad szoftver, MIT licenc."), 277, 16, normal, look::clAqua);
+    Label1 = makeLabel(Panel2, QStringLiteral("© Kavrin. Szabad szoftver, MIT licenc."), 277, 16, normal, clAqua);
 
     connect(BitBtn1, &QPushButton::clicked, this, platform::Guard([this] { BitBtn1Click(); }));
 }
@@ -131,21 +130,5 @@ bool TfrmNevjegy::eventFilter(QObject* watched, QEvent* event)
             platform::RunGuarded([this, x] { edtHonlapMouseUp(x); });
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfrmNevjegy::keyPressEvent(QKeyEvent* event)
-{
-    // Esc closes the window as "Bezár" does.
-    if (event->matches(QKeySequence::Cancel)) {
-        BitBtn1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TfrmNevjegy::showEvent(QShowEvent* event)
-{
-    CenterOverMainWindow(this);
-    QDialog::showEvent(event);
+    return TSideWindow::eventFilter(watched, event);
 }

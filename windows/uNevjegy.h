@@ -2,7 +2,7 @@
 // text and the maker's home page, which a click opens in the web browser.
 #pragma once
 
-#include <QDialog>
+#include "SideWindow.h"
 
 #include <functional>
 #include <string>
@@ -17,7 +17,7 @@ class TEdit;
 // The maker's home page: shown in the About window and opened by a click on it.
 inline const std::string HomePageAddress = "https://www.kavrin.example/";
 
-class TfrmNevjegy : public QDialog {
+class TfrmNevjegy : public TSideWindow {
     Q_OBJECT
 public:
     explicit TfrmNevjegy(QWidget* parent = nullptr);
@@ -49,8 +49,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmNevjegy* frmNevjegy;

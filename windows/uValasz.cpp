@@ -3,14 +3,12 @@
 #include "Application.h"
 #include "BitBtn.h"
 #include "FormLook.h"
-#include "WindowCentering.h"
 #include "Fonts.h"
 #include "ProgramText.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -29,7 +27,7 @@ constexpr double kSecondsPerDay = 24.0 * 60 * 60;
 constexpr int kCountdownIntervalMs = 200;  // five steps a second
 constexpr int kTimeLimitIntervalMs = 1;    // until a caller sets its own
 
-QLabel* makeTextLabel(QWidget* parent, std::uint32_t colour)
+QLabel* makeTextLabel(QWidget* parent, TColor colour)
 {
     auto* label = new QLabel(QStringLiteral("Szövegminta"), parent);
     label->setAlignment(Qt::AlignCenter);
@@ -78,12 +76,14 @@ QString CountdownText(const QString& prefix, std::int64_t seconds)
     return prefix + QString::number(seconds) + QStringLiteral(" mp");
 }
 
-TfrmValasz::TfrmValasz(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrmValasz::TfrmValasz(QWidget* parent)
+    // Esc presses "Mégsem" when it can be pressed; the window never closes by itself.
+    : TSideWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, [this] { PressCancelButton(this); })
 {
     setWindowTitle(QStringLiteral("Válasz"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(platform::DesignFont(13));
-    look::SetBackground(this, look::clBtnFace);
+    look::SetBackground(this, clBtnFace);
 
     const int buttonsTop = kClientHeight - kButtonPanelHeight;
     const int countdownTop = buttonsTop - kCountdownHeight;
@@ -92,7 +92,7 @@ TfrmValasz::TfrmValasz(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     pnlGombok->setGeometry(0, buttonsTop, kClientWidth, kButtonPanelHeight);
     pnlGombok->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    lblKerdes = makeTextLabel(this, look::clWindowText);
+    lblKerdes = makeTextLabel(this, clWindowText);
     lblKerdes->setGeometry(0, 0, kClientWidth, countdownTop);
 
     bbtnMegsem = makeButton(TBitBtn::Kind::Cancel, QStringLiteral("Mégsem"), pnlGombok, QRect(208, 9, 89, 24));
@@ -121,7 +121,7 @@ TfrmValasz::TfrmValasz(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     tmrElorehoz = new QTimer(this);
     tmrElorehoz->setInterval(kCountdownIntervalMs);
 
-    lblIdo = makeTextLabel(this, look::clRed);
+    lblIdo = makeTextLabel(this, clRed);
     lblIdo->setGeometry(0, countdownTop, kClientWidth, kCountdownHeight);
     lblIdo->setVisible(false);
 
@@ -198,22 +198,6 @@ void TfrmValasz::tmrElorehozTimer()
     lblIdo->setText(CountdownText(CountdownPrefix, SecondsLeft(Deadline, now)));
     raise();
     repaint();
-}
-
-void TfrmValasz::keyPressEvent(QKeyEvent* event)
-{
-    // Esc presses "Mégsem" when it can be pressed; the window never closes by itself.
-    if (event->matches(QKeySequence::Cancel)) {
-        PressCancelButton(this);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TfrmValasz::showEvent(QShowEvent* event)
-{
-    CenterOverMainWindow(this);
-    QDialog::showEvent(event);
 }
 
 void PrepareValasz(TfrmValasz& dialog, const ValaszRequest& request)

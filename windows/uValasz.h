@@ -4,8 +4,9 @@
 // beside the modal result.
 #pragma once
 
+#include "SideWindow.h"
+
 #include <QDateTime>
-#include <QDialog>
 #include <QString>
 
 #include <cstdint>
@@ -34,7 +35,7 @@ std::int64_t SecondsLeft(double deadline, double now);
 // The countdown's text: the prefix, the seconds, " mp".
 QString CountdownText(const QString& prefix, std::int64_t seconds);
 
-class TfrmValasz : public QDialog {
+class TfrmValasz : public TSideWindow {
     Q_OBJECT
 public:
     explicit TfrmValasz(QWidget* parent = nullptr);
@@ -75,10 +76,6 @@ public:
 
     // The clock the countdown reads (tests put their own here).
     std::function<double()> Now = DateTimeNow;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void stopCountdown();

@@ -25,12 +25,11 @@ struct ExerciseSetup {
     int spriteOffset = 0;
     std::int32_t expected = 0;
     std::string text;          // "7+3=" or "10-3="
-    std::int32_t startNumber;  // the fixed island's number, where the figure stands
+    std::int32_t startNumber = 0;  // the fixed island's number, where the figure stands
     bool facingRight = true;
 };
 
 // The addition small + diff = large, or the subtraction large - diff = small.
 ExerciseSetup SetupFor(const ExercisePair& pair, bool addition);
-
 
 }  // namespace game

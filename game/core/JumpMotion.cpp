@@ -7,7 +7,7 @@ namespace game {
 JumpMotion Launch(int sceneWidth, bool addMode, double startX, double targetX, double unit, std::int32_t numDiff)
 {
     JumpMotion motion;
-    motion.state = 1;
+    motion.state = JumpState::FirstCrouch;
     motion.velX = static_cast<double>(sceneWidth / SceneWidthPerSpeedStep);
     motion.gravity = JumpGravity;
     double flightTicks;
@@ -26,18 +26,32 @@ JumpMotion Launch(int sceneWidth, bool addMode, double startX, double targetX, d
 
 namespace {
 
-JumpTickResult flightTick(JumpMotion& motion, FigurePosition& figure, const JumpScene& scene, std::int32_t answer)
+// The ticks before the flight: the frame each shows, the state after it and the
+// timer's interval from then on (0: as the launch set it).
+struct BeforeFlight {
+    JumpFrame frame;
+    JumpState next;
+    int interval;
+};
+constexpr BeforeFlight beforeFlight[] = {
+    {JumpFrame::Crouch, JumpState::DeepCrouch, 0},      // FirstCrouch
+    {JumpFrame::DeepCrouch, JumpState::Rise, 0},        // DeepCrouch
+    {JumpFrame::Crouch, JumpState::TakeOff, 0},         // Rise
+    {JumpFrame::Stretched, JumpState::Flight, FlightInterval},  // TakeOff
+};
+
+JumpTickResult flightTick(JumpMotion& motion, FigurePosition& figure, const JumpScene& scene, bool answerIsRight)
 {
     JumpTickResult result;
     if (figure.top >= scene.islandTop) {
         // The fall has ended: lift the figure back to the islands' level.
-        motion.state = 7;
+        motion.state = JumpState::Idle;
         figure.top = scene.islandTop;
         result.judged = true;
         return result;
     }
-    if (figure.top >= scene.standingTop && answer == scene.expected && motion.velY >= 0) {
-        motion.state = 6;
+    if (figure.top >= scene.standingTop && answerIsRight && motion.velY >= 0) {
+        motion.state = JumpState::LandingPause;
         result.frame = JumpFrame::Crouch;
         figure.left = scene.landingLeft;
         figure.top = scene.standingTop;
@@ -65,40 +79,33 @@ JumpTickResult flightTick(JumpMotion& motion, FigurePosition& figure, const Jump
 
 }  // namespace
 
-JumpTickResult JumpTick(JumpMotion& motion, FigurePosition& figure, const JumpScene& scene, std::int32_t answer,
+JumpTickResult JumpTick(JumpMotion& motion, FigurePosition& figure, const JumpScene& scene, bool answerIsRight,
                         int idleDraw)
 {
     JumpTickResult result;
     switch (motion.state) {
-    case 1:
-        result.frame = JumpFrame::Crouch;
-        motion.state = 2;
+    case JumpState::FirstCrouch:
+    case JumpState::DeepCrouch:
+    case JumpState::Rise:
+    case JumpState::TakeOff: {
+        const BeforeFlight& step = beforeFlight[static_cast<int>(motion.state) - static_cast<int>(JumpState::FirstCrouch)];
+        result.frame = step.frame;
+        result.interval = step.interval;
+        motion.state = step.next;
         break;
-    case 2:
-        result.frame = JumpFrame::DeepCrouch;
-        motion.state = 3;
-        break;
-    case 3:
-        result.frame = JumpFrame::Crouch;
-        motion.state = 4;
-        break;
-    case 4:
-        result.frame = JumpFrame::Stretched;
-        motion.state = 5;
+    }
+    case JumpState::Flight:
+        return flightTick(motion, figure, scene, answerIsRight);
+    case JumpState::LandingPause:
+        motion.state = JumpState::Idle;
         result.interval = FlightInterval;
         break;
-    case 5:
-        return flightTick(motion, figure, scene, answer);
-    case 6:
-        motion.state = 7;
-        result.interval = FlightInterval;
-        break;
-    case 7:
+    case JumpState::Idle:
         result.frame = idleDraw <= 50 ? JumpFrame::ArmsDown : JumpFrame::ArmsUp;
         result.unlockControls = true;
         result.interval = IdleInterval;
         break;
-    default:
+    case JumpState::None:
         break;
     }
     return result;

@@ -6,6 +6,19 @@
 
 namespace game {
 
+// The jump's phases, numbered as the game counts them. Each is named for what
+// the next tick in it does.
+enum class JumpState : std::int32_t {
+    None = 0,          // no jump yet since the window was created
+    FirstCrouch = 1,   // shows img2
+    DeepCrouch = 2,    // shows img3
+    Rise = 3,          // rising from the crouch: img2 again
+    TakeOff = 4,       // shows img4; the flight follows
+    Flight = 5,        // the flight test and one step, until a landing or the end of a fall
+    LandingPause = 6,  // on the island after a landing
+    Idle = 7,          // a gesture every 300 ms until the next exercise
+};
+
 enum class JumpFrame { Unchanged, Crouch /*img2*/, DeepCrouch /*img3*/, Stretched /*img4*/, ArmsUp /*img5*/, ArmsDown /*img6*/ };
 
 // The figure as the jump moves it: Left and Top in pixels, PosY exact.
@@ -16,10 +29,10 @@ struct FigurePosition {
 };
 
 struct JumpMotion {
-    std::int32_t state = 0;  // JumpState: 0 before the first jump, 1..7 during and after
-    double velX = 0;         // px per tick, positive to the right
-    double velY = 0;         // px per tick, positive downwards
-    double gravity = 0;      // px per tick per tick
+    JumpState state = JumpState::None;
+    double velX = 0;     // px per tick, positive to the right
+    double velY = 0;     // px per tick, positive downwards
+    double gravity = 0;  // px per tick per tick
 };
 
 // What the scene tells a tick.
@@ -28,7 +41,6 @@ struct JumpScene {
     int standingTop = 0;     // S = I - figure height
     int rightmostLeft = 0;   // E = scene width - 25
     int landingLeft = 0;     // Round(NumberToX(target)) - SpriteOffset
-    std::int32_t expected = 0;
 };
 
 // What the window has to do after a tick.
@@ -44,9 +56,11 @@ struct JumpTickResult {
 // number's width, used with the difference in a subtraction.
 JumpMotion Launch(int sceneWidth, bool addMode, double startX, double targetX, double unit, std::int32_t numDiff);
 
-// One tick of the jump timer. answer is read afresh at each tick; idleDraw is a
-// value from 0 to 99 used only by the idle state.
-JumpTickResult JumpTick(JumpMotion& motion, FigurePosition& figure, const JumpScene& scene, std::int32_t answer,
+// One tick of the jump timer. answerIsRight is the verdict on the answer as it
+// stands at this tick (the answer may change while the figure flies); it
+// decides only whether the figure lands. idleDraw is a value from 0 to 99 used
+// only by the idle state.
+JumpTickResult JumpTick(JumpMotion& motion, FigurePosition& figure, const JumpScene& scene, bool answerIsRight,
                         int idleDraw);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "DesktopRegistry.h"
 
+#include "TextHelpers.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,17 +48,8 @@ std::vector<std::string> AbsoluteFolders(const std::string& list, const std::str
     return folders.empty() ? SplitList(fallback, ':') : folders;
 }
 
-std::string Trim(const std::string& text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
+// Desktop entries and MIME lists trim the blanks of a line.
+std::string TrimLine(std::string_view text) { return std::string(Trim(text, IsLineBlank)); }
 
 std::string LowerAscii(std::string text)
 {
@@ -128,7 +121,7 @@ std::optional<std::string> ReadKeyFileValue(const std::string& path, const std::
     std::string line;
     bool inGroup = false;
     while (std::getline(file, line)) {
-        line = Trim(line);
+        line = TrimLine(line);
         if (line.empty() || line[0] == '#')
             continue;
         if (line[0] == '[') {
@@ -136,8 +129,8 @@ std::optional<std::string> ReadKeyFileValue(const std::string& path, const std::
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (inGroup && equals != std::string::npos && Trim(line.substr(0, equals)) == key)
-            return Trim(line.substr(equals + 1));
+        if (inGroup && equals != std::string::npos && TrimLine(line.substr(0, equals)) == key)
+            return TrimLine(line.substr(equals + 1));
     }
     return std::nullopt;
 }
@@ -375,7 +368,7 @@ std::vector<std::string> DesktopRegistry::BrowserCandidates(const std::vector<st
                 if (!entries)
                     continue;
                 for (const std::string& entry : SplitList(*entries, ';')) {
-                    const std::string path = FindDesktopFile(Trim(entry));
+                    const std::string path = FindDesktopFile(TrimLine(entry));
                     if (!path.empty())
                         candidates.push_back(path);
                 }

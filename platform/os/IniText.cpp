@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include "TextHelpers.h"
+
 namespace os {
 namespace {
 
@@ -52,16 +54,8 @@ private:
     std::size_t nextCr_;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a'; }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+// Names and values are trimmed as Windows trims them.
+std::string_view trimmed(std::string_view text) { return Trim(text, IsIniBlank); }
 
 // Names and values are read as far as a NUL byte, as Windows keeps them.
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }

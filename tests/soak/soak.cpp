@@ -108,7 +108,7 @@ public:
 
     void Drag(int pixels)
     {
-        QFrame* island = w_.AddMode ? w_.pnlHely2 : w_.pnlHely1;
+        QFrame* island = w_.State().AddMode() ? w_.pnlHely2 : w_.pnlHely1;
         const int grabbedLeft = island->x();
         const QPointF grab(8, 8);
         send(island, QEvent::MouseButtonPress, grab, Qt::LeftButton);
@@ -194,10 +194,10 @@ int main(int argc, char** argv)
             jumpElapsed += 10;
             if (jumpElapsed >= w.tmrUgras->interval()) {
                 jumpElapsed = 0;
-                const int judgedBefore = w.TotalJumps;
+                const int judgedBefore = w.State().TotalJumps();
                 w.tmrUgrasTimer();
                 ++jumpTicks;
-                if (w.TotalJumps != judgedBefore) {
+                if (w.State().TotalJumps() != judgedBefore) {
                     ++judged;
                     longestJumpTicks = std::max(longestJumpTicks, jumpTicks);
                     launchedAt = -1;
@@ -212,7 +212,7 @@ int main(int argc, char** argv)
         if (now >= nextAction) {
             nextAction = now + 1500 + player.Below(3000);
             if (w.spbUj->text() == QStringLiteral("Ugorj!") && w.spbUj->isEnabled()) {
-                const int target = std::max(0, w.Expected + (player.Below(3) == 0 ? player.Below(7) - 3 : 0));
+                const int target = std::max(0, w.State().Expected() + (player.Below(3) == 0 ? player.Below(7) - 3 : 0));
                 switch (player.Below(3)) {
                 case 0: player.Type(target); break;
                 case 1: player.Step(target - w.udEredm->Position()); break;
@@ -250,7 +250,7 @@ int main(int argc, char** argv)
             w.spbNullaz->click();
         }
 
-        if (w.TotalJumps != w.CorrectCount + w.WrongCount)
+        if (w.State().TotalJumps() != w.State().CorrectCount() + w.State().WrongCount())
             fail("the score does not add up", now);
         if (now % 10000 == 0) {
             QCoreApplication::sendPostedEvents();
@@ -273,7 +273,7 @@ int main(int argc, char** argv)
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("simulated %.0f s in %.1f s: %ld jumps launched, %ld judged; since the last reset %d (%d right, %d wrong);"
                 " longest jump %ld ticks, slowest cloud tick %.2f ms of processor time\n",
-                simulatedMs / 1000.0, wallSeconds, jumps, judged, w.TotalJumps, w.CorrectCount, w.WrongCount,
+                simulatedMs / 1000.0, wallSeconds, jumps, judged, w.State().TotalJumps(), w.State().CorrectCount(), w.State().WrongCount(),
                 longestJumpTicks, slowestCloudTickMs);
     std::printf("%s: %ld KiB after warming up, %ld KiB peak, %ld KiB at the end (resident %ld KiB); %lld widgets, %lld timers\n",
                 watchedMemory, warmRss, peakRss, endRss, residentKib(), static_cast<long long>(widgets),

@@ -5,6 +5,7 @@
 #include "FuzzCheck.h"
 #include "IniFile.h"
 #include "IniText.h"
+#include "TextHelpers.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,17 +20,8 @@
 
 namespace {
 
-// The blanks that Windows trims around names and values.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a'; }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+// Names and values without the blanks that Windows trims around them.
+std::string_view trimmed(std::string_view text) { return os::Trim(text, os::IsIniBlank); }
 
 // A value in one pair of matching quotes reads back without them.
 std::string_view unquoted(std::string_view value)

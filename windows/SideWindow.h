@@ -1,0 +1,21 @@
+// What the side windows share: each appears centred over the main window, and
+// Esc does what the window's own way out does.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class TSideWindow : public QDialog {
+    Q_OBJECT
+public:
+    // escape runs on Esc (a window's "Bezár", "Mégsem" or close box).
+    TSideWindow(QWidget* parent, Qt::WindowFlags flags, std::function<void()> escape);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<void()> escape_;
+};
