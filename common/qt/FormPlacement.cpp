@@ -129,6 +129,8 @@ protected:
         case QEvent::ActivationChange:
             if (window.isVisible() && inNormalState(window))
                 takeNormalBounds(window);
+            else if (window.isVisible() && window.windowState().testFlag(Qt::WindowMaximized))
+                maximisedSize_ = window.size();
             break;
         case QEvent::UpdateRequest:
             // The window manager may change the frame without moving the
@@ -155,8 +157,10 @@ private:
     {
         const QSize frameExtra = frameExtraOf(window);
         // Restored, but the window manager has not yet given the normal bounds
-        // and frame: the frame of the maximised state would be taken off.
-        if ((clientWidthToShrink_ || clientHeightToShrink_) && window.size() != outerTarget_ && looksMaximised(window))
+        // and frame (it may move the window first, still at its maximised
+        // size): the frame of the maximised state would be taken off.
+        if ((clientWidthToShrink_ || clientHeightToShrink_) && window.size() != outerTarget_ &&
+            (looksMaximised(window) || window.size() == maximisedSize_))
             return;
         if ((clientWidthToShrink_ || clientHeightToShrink_) && !frameExtra.isNull()) {
             // The stored outer size with the frame as it is now; the frame of
@@ -191,6 +195,7 @@ private:
     std::optional<int> clientWidthToShrink_;
     std::optional<int> clientHeightToShrink_;
     QSize outerTarget_;   // the stored outer size while the frame is taken off
+    QSize maximisedSize_;  // the client size the window last had maximised
     int corrections_ = 0;
 };
 

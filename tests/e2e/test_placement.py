@@ -97,9 +97,13 @@ class Placement(unittest.TestCase):
                        "Bal=2147483647\nTeto=-2147483648\nSzel=700\nMag=500\n",
                        "Bal=-2147483648\nTeto=2147483647\nSzel=-2147483648\nMag=2147483647\n"):
             game = self.start("[frmPlusszo]\n" + stored)
-            x, y, width, height = wait_until(lambda: desktop.outer(game.window), what="the frame")
-            self.assertLessEqual(width, screen_width, stored)
-            self.assertLessEqual(height, screen_height, stored)
+            # The frame is known only once the window shows: the size is then
+            # corrected to the stored outer size, kept to the screen.
+            def fitted():
+                outer = desktop.outer(game.window)
+                return outer if outer and outer[2] <= screen_width and outer[3] <= screen_height else None
+
+            x, y, width, height = wait_until(fitted, what="the frame within the screen for " + stored)
             self.assertTrue(x < screen_width and y < screen_height and x + width > 0 and y + height > 0,
                             "%s: at %s" % (stored, (x, y, width, height)))
             self.assertEqual(game.close(), 0)
