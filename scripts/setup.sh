@@ -25,14 +25,13 @@ windows=(
 test=(
   libgtest-dev libgmock-dev googletest        # tests
   xvfb xauth xdotool x11-utils imagemagick    # a virtual display, real X input, screenshots
-  openbox wmctrl                              # a window manager for the Windows program under Wine
   libx11-dev                                  # the X probe of the benchmark and the install test
   dbus-daemon                                 # the benchmark's session bus
   appstream desktop-file-utils                # validating the installed desktop files
   build-essential debhelper lintian           # the Debian package: its build and its check
   xdg-utils                                   # opening web addresses through xdg-open
   python3                                     # the end-to-end tests
-  openbox wmctrl x11-xserver-utils            # ... under a window manager with frames; X resources (xrdb)
+  openbox wmctrl x11-xserver-utils            # ... under a window manager with frames (both programs); X resources (xrdb)
   python3-pyatspi at-spi2-core                # ... as a screen reader reads the windows
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )

@@ -66,7 +66,7 @@ cmake -G Ninja -S "$src" -B "$work/build" \
   -DFEATURE_system_doubleconversion=OFF >"$work/configure.log"
 ninja -C "$work/build" -j"$(nproc)" >"$work/build.log"
 rm -rf "$prefix"
-ninja -C "$work/build" install >"$work/install.log"
+ninja -C "$work/build" -j"$(nproc)" install >"$work/install.log"
 # The DLLs are stripped (a third of their size); the import libraries stay.
 find "$prefix" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 mkdir -p "$(dirname "$out")"

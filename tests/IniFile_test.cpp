@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #ifndef _WIN32
 #include <fcntl.h>
@@ -127,6 +128,19 @@ TEST(IniFile, LeftoversOfKilledWritesAreRemoved)
     close(running);
 
     EXPECT_EQ(entriesOf(folder), QStringList({".plusszo.ini.fedcba9876543210.tmp", ".plusszo.ini.mine.tmp", "plusszo.ini"}));
+}
+
+// Another user of a shared folder cannot block the saves by taking the
+// temporary names ahead: they are not made from the process number and a count.
+TEST(IniFile, TemporaryNamesCannotBeTakenAhead)
+{
+    SettingsFileSandbox sandbox;
+    const std::string folder = sandbox.Folder();
+    for (int attempt = 0; attempt < 100; ++attempt)
+        SettingsFileSandbox::WriteFile(
+            folder + ".plusszo.ini." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp", "taken");
+    EXPECT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+    EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
 }
 #else
 // A file with Windows' read-only attribute is refused and stays as it was,

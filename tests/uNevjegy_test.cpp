@@ -61,6 +61,8 @@ TEST_F(NevjegyTest, creationShowsVersionAndCentredAddress)
     EXPECT_EQ(window.size(), QSize(294, 358));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    // The maker's notice tells the licence the game is given under.
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("© Kavrin. Szabad szoftver, MIT licenc."));
 }
 
 // A press and release less than 40 pixels apart across the address opens it,

@@ -104,7 +104,7 @@ chown "$user" "$home"
 
 # --- run it on a virtual display and close it ------------------------------
 displayfile=$work/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || fail "the virtual display did not start"
@@ -113,6 +113,15 @@ export DISPLAY=":$(cat "$displayfile")"
 # A build with sanitizers reports leaks at exit; the suppressions name what
 # the libraries below Qt keep.
 cp "$(dirname "$0")/lsan.supp" "$work/lsan.supp"
+
+# When the program could not reach the display: what the server said, and
+# whether another X client run as the same user reaches it now.
+tell_display() {
+  echo "--- the virtual display $DISPLAY, its server's output:" >&2
+  cat "$work/xvfb.log" >&2
+  echo "--- xdpyinfo as $1:" >&2
+  runuser -u "$1" -- env -i DISPLAY="$DISPLAY" xdpyinfo 2>&1 | head -n 3 >&2 || true
+}
 
 # Runs the installed program as $1 with the home folder $2, opens the help
 # page, closes the browser window and the main window, and checks that the
@@ -128,7 +137,7 @@ run_installed() {
   local window=""
   for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name '^Kavrin Plusszo$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || { cat "$work/output" >&2; fail "the program ended before showing its window ($as)"; }
+    kill -0 "$game" 2>/dev/null || { cat "$work/output" >&2; tell_display "$as"; fail "the program ended before showing its window ($as)"; }
     sleep 0.1
   done
   [ -n "$window" ] || fail "the main window did not appear ($as)"
