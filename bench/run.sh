@@ -71,7 +71,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A black root window (-br), so the first sky-coloured pixel is the program's.
-"${priority[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -br 3>"$work/display" >/dev/null 2>&1 &
+"${priority[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -br 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"

@@ -16,7 +16,7 @@ fi
 screenshot="${PLUSSZO_SCREENSHOT:-$PWD/build-release/plusszo-screenshot.png}"
 # Xvfb picks a free display and writes its number once it accepts clients.
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 game=""
 cleanup() {

@@ -41,7 +41,7 @@ scripts/wine-run.sh "$prefix" "$windows_build/tests/plusszo_core_tests.exe" --gt
 # the offscreen platform by themselves, and the font tests are run again on
 # the windows platform (given on the command line), on a virtual display.
 scripts/wine-run.sh "$prefix" "$windows_build/tests/plusszo_tests.exe" --gtest_brief=1
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/wine-run.sh "$prefix" \
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" scripts/wine-run.sh "$prefix" \
   "$windows_build/tests/plusszo_tests.exe" -platform windows --gtest_filter='Fonts*:FontPreload*' --gtest_brief=1
 # The end-to-end tests start Wine afresh for each test, on its own display.
 WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true

@@ -84,9 +84,11 @@ class XSession:
 
     def __init__(self, width=1024, height=768):
         read_end, write_end = os.pipe()
+        # -noreset: the server does not reset when its last client goes, which
+        # would refuse a client connecting in that moment.
         self._xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp",
-             "-ac"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "-noreset", "-ac"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()  # written once the server accepts clients

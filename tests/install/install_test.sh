@@ -104,7 +104,10 @@ chown "$user" "$home"
 
 # --- run it on a virtual display and close it ------------------------------
 displayfile=$work/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >"$work/xvfb.log" 2>&1 &
+# -noreset: an X server resets when its last client disconnects, and refuses a
+# client that connects in that moment; the polls below come and go while the
+# program connects.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 [ -s "$displayfile" ] || fail "the virtual display did not start"
