@@ -68,7 +68,6 @@ public:
     void Launch(int sceneWidth, const NumberLine& line);
     // One tick of the jump. The landing asks AnswerIsRight at this tick.
     JumpTickResult JumpTick(const NumberLine& line, int sceneWidth, int islandTop, int figureHeight, int idleDraw);
-    const JumpMotion& Motion() const { return motion_; }
     const FigurePosition& Figure() const { return figure_; }
     game::JumpState JumpState() const { return motion_.state; }
     double VelX() const { return motion_.velX; }
