@@ -15,15 +15,6 @@
 #endif
 
 namespace os {
-namespace {
-
-std::string::size_type nameStart(const std::string& path)
-{
-    const auto separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? 0 : separator + 1;
-}
-
-}  // namespace
 
 #ifdef _WIN32
 
@@ -102,8 +93,8 @@ bool fail(std::string* reason, int error)
 
 std::string folderOf(const std::string& path)
 {
-    const auto start = nameStart(path);
-    return start == 0 ? std::string(".") : path.substr(0, start);
+    const auto separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
 }
 
 // A link is followed only when no one but this user (or root) can have made it:
