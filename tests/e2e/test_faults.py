@@ -1,4 +1,5 @@
-"""Faults from outside: a settings folder that cannot be written, a program
+"""Faults from outside: a settings folder that cannot be written or holds a
+file planted by someone else, a program
 killed while it writes its settings or a page, a program folder that cannot be
 written, a disk that stores each write only in part."""
 
@@ -66,6 +67,28 @@ class UnwritableFolders(unittest.TestCase):
         self.assertEqual(game.close(), 0)
         with open(game.ini) as ini:
             self.assertIn("Hatar=0", ini.read())
+
+    def test_settings_file_planted_in_a_shared_folder_sends_the_save_home(self):
+        # The program's folder is shared (everyone writes it, sticky as /tmp)
+        # and another user has put a link at plusszo.ini to a file anyone may
+        # write: the save cannot replace it, so the program saves into the
+        # user's own folder from the start and the close goes through.
+        game = self.game
+        os.chown(game.folder, 0, 0)
+        os.chmod(game.folder, 0o1777)
+        victim = os.path.join(self.home, "victim")
+        with open(victim, "w") as file:
+            file.write("[Beall]\nHatar=7\n")
+        os.chmod(victim, 0o666)
+        os.symlink(victim, game.ini)
+        os.lchown(game.ini, 65534, 65534)  # someone else than the player
+        game.start()
+        self.assertEqual(game.close(), 0)
+        with open(os.path.join(self.home, "config", "plusszo", "plusszo.ini")) as ini:
+            self.assertIn("Hatar=0", ini.read())
+        with open(victim) as file:
+            self.assertEqual(file.read(), "[Beall]\nHatar=7\n")
+        self.assertTrue(os.path.islink(game.ini))
 
     def test_help_page_goes_to_the_users_data_folder(self):
         game = self.game
