@@ -1,7 +1,7 @@
 """Faults from outside: a settings folder that cannot be written or holds a
-file planted by someone else, a program
-killed while it writes its settings or a page, a program folder that cannot be
-written, a disk that stores each write only in part."""
+file planted by someone else, a program killed while it writes its settings or
+a page, a program folder that cannot be written, a disk that stores each write
+only in part."""
 
 import os
 import pwd
