@@ -235,7 +235,9 @@ std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec,
         ShellTextBuilder shell;
         std::string text;
         const auto appendText = [&](char c) { shellText ? shell.AppendText(c) : void(text += c); };
-        const auto appendValue = [&](const std::string& value) { return shellText ? shell.AppendValue(value) : (text += value, true); };
+        const auto appendValue = [&](const std::string& value) {
+            return shellText ? shell.AppendValue(value) : (text += value, true);
+        };
         bool keep = true;
         for (std::size_t i = 0; i < word.size(); ++i) {
             if (word[i] != '%' || i + 1 == word.size()) {
