@@ -13,7 +13,9 @@ inline constexpr std::size_t kWriteChunkSize = 0x40000;  // 262,144 bytes
 // beside fileName and, once every byte is on the disk, renames it over that
 // name; whatever lay there (a file, a link) is replaced, never written
 // through. True only when all of it worked; otherwise the older file, if any,
-// is left whole and no new file remains.
+// is left whole and no new file remains. A write the system stores only in
+// part is continued with the rest, and what killed writes of fileName left
+// behind is removed first.
 bool SaveTextToFile(const std::string& fileName, const std::string& content);
 
 // Stores up to size bytes from data; returns how many it stored, or a

@@ -72,9 +72,14 @@ os::IniFileEdit* openSession = nullptr;
 void saveOrThrow(const os::IniFileEdit& edit)
 {
     // The folder exists beside the program; a per-user folder may not yet.
+    // Its own reason names it when it cannot be made: the save's reason would
+    // only say that the file's folder is missing.
     const std::string folder = ProgramDirFor(edit.Path());
-    if (!folder.empty())
-        os::EnsureDir(folder);
+    if (!folder.empty()) {
+        const std::string problem = os::CreateDirProblem(folder);
+        if (!problem.empty())
+            throw SettingsWriteError(edit.Path(), FolderNotCreatedReason(folder, problem));
+    }
     std::string reason;
     if (!edit.Save(&reason))
         throw SettingsWriteError(edit.Path(), reason);
@@ -121,6 +126,14 @@ void IniWriteInteger(const std::string& section, const std::string& key, std::in
 void IniWriteBool(const std::string& section, const std::string& key, bool value)
 {
     writeValue(section, key, value ? "1" : "0");
+}
+
+std::string FolderNotCreatedReason(const std::string& path, const std::string& problem)
+{
+    std::string folder = path;
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    return "the folder " + folder + " cannot be created: " + problem;
 }
 
 SettingsWriteError::SettingsWriteError(const std::string& path, std::string reason)

@@ -30,6 +30,10 @@ private:
     std::string reason_;
 };
 
+// The cause given when the folder of the settings file cannot be made: that
+// folder, then the system's words for why (problem).
+std::string FolderNotCreatedReason(const std::string& folder, const std::string& problem);
+
 namespace os {
 class IniFileEdit;
 }

@@ -22,10 +22,9 @@ namespace {
 std::string saveProblem()
 {
     const std::string& path = IniFileName();
-    std::string problem = os::CreateDirProblem(ProgramDirFor(path));
-    if (problem.empty())
-        problem = os::WriteProblem(path);
-    return problem;
+    const std::string folder = ProgramDirFor(path);
+    const std::string problem = os::CreateDirProblem(folder);
+    return problem.empty() ? os::WriteProblem(path) : FolderNotCreatedReason(folder, problem);
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -70,3 +76,31 @@ TEST(FileOutput, UnwritableFolderGivesFalseAndNoFile)
         EXPECT_FALSE(std::filesystem::exists(path));
     }
 }
+
+#ifndef _WIN32
+// A page write removes the temporary files that killed writes of that page
+// left behind, of the older ".new" kind too, but not one that a running write
+// still holds, nor anything else.
+TEST(FileOutput, LeftoversOfKilledWritesAreRemoved)
+{
+    ServiceTestFolder folder;
+    folder.Write(".sugo1.htm.0123456789abcdef.new", "killed");
+    folder.Write(".sugo1.htm.00112233445566aa.tmp", "killed");
+    folder.Write(".sugo1.htm.fedcba9876543210.tmp", "running");
+    folder.Write(".sugo1.htm.mine.new", "not ours");
+    folder.Write(".vasarlas1.htm.0123456789abcdef.tmp", "another page's");
+    const int running = open((folder / ".sugo1.htm.fedcba9876543210.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+
+    EXPECT_TRUE(SaveTextToFile(folder / "sugo1.htm", "<html></html>"));
+    close(running);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / ""))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".sugo1.htm.fedcba9876543210.tmp", ".sugo1.htm.mine.new",
+                                               ".vasarlas1.htm.0123456789abcdef.tmp", "sugo1.htm"}));
+}
+#endif

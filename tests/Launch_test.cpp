@@ -255,6 +255,40 @@ TEST(Launch, ExecLineGivesTheProgramItsOwnArgumentsAndTheAddress)
     EXPECT_EQ(os::ExpandExecValue("browser %i %u", values), (Words{"browser", address}));
 }
 
+// A code inside an argument that a shell reads (the command of "sh -c") gives
+// its value as one word quoted for the shell where it stands: outside quotes,
+// inside double quotes or inside single quotes. Where the shell would read
+// the place otherwise (after a backslash, $, ` or #), the line is refused.
+TEST(Launch, ExecLineQuotesTheAddressForAShellThatReadsIt)
+{
+    os::FieldValues values;
+    values.address = "https://e.invalid/it's";
+    values.name = "The Browser";
+    const std::string quoted = "'https://e.invalid/it'\\''s'";
+    using Words = std::vector<std::string>;
+    struct Case {
+        std::string exec;
+        std::optional<Words> words;
+    };
+    const Case cases[] = {
+        {"sh -c \"browser %u\"", Words{"sh", "-c", "browser " + quoted}},
+        {"sh -c \"browser \\\"%u\\\"\"", Words{"sh", "-c", "browser \"\"" + quoted + "\"\""}},
+        {"sh -c \"browser '%u'\"", Words{"sh", "-c", "browser 'https://e.invalid/it'\\''s'"}},
+        {"sh -c \"browser --title=%c\\\\ x %u\"", Words{"sh", "-c", "browser --title='The Browser'\\ x " + quoted}},
+        {"sh -c \"browser \"%u", Words{"sh", "-c", "browser " + quoted}},
+        // No shell's characters beside the code: the address as it is.
+        {"browser \"--app=%u\"", Words{"browser", "--app=https://e.invalid/it's"}},
+        {"sh -c \"browser \\$1 %u\"", std::nullopt},
+        {"sh -c \"browser \\`x\\` %u\"", std::nullopt},
+        {"sh -c \"browser \\\\%u\"", std::nullopt},
+        {"sh -c \"browser # %u\"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec);
+        EXPECT_EQ(os::ExpandExecValue(c.exec, values), c.words);
+    }
+}
+
 TEST(Launch, SplitCommandLineGroupsQuotedBlanksWithoutAShell)
 {
     EXPECT_EQ(os::SplitCommandLine("  a\t\"b c\"d  \"\" $HOME;|x "),
@@ -462,5 +496,71 @@ TEST(Launch, OpenWithProgramReachesTheBrowserHoweverItIsRegistered)
     std::string result;
     OpenWithProgram("INTERNET", address, result);
     EXPECT_EQ(result, "Error: INTERNET not in Registry");
+}
+
+// An Exec line that runs the browser through a shell starts the browser with
+// the address as its one argument, whatever the address holds, and starts
+// nothing else; a line whose shell reading cannot be made safe is refused,
+// so nothing is started. The stand-in "touch" records being run.
+TEST(Launch, AShellInTheExecLineRunsNoPartOfTheAddress)
+{
+    const std::vector<std::string> addresses = {
+        "https://e.invalid/;touch$IFS/tmp/p",
+        "https://e.invalid/$(touch)",
+        "https://e.invalid/`touch`",
+        "https://e.invalid/';touch;'",
+        "https://e.invalid/\";touch;\"",
+        "https://e.invalid/\\\";touch;\\\"",
+        "https://e.invalid/x'\"$(touch)\"'y",
+        "https://e.invalid/|touch&touch",
+        "https://e.invalid/a b\n;touch",
+        "https://e.invalid/*?[a] ~ # %41 %u %% $HOME",
+    };
+    const std::string execs[] = {
+        "/bin/sh -c \"@BIN@/browser %u; @BIN@/finished\"",
+        "/bin/sh -c \"@BIN@/browser \\\"%u\\\"; @BIN@/finished\"",
+        "/bin/sh -c \"@BIN@/browser '%u'; @BIN@/finished\"",
+    };
+    XdgTree tree;
+    const ServiceTestFolder& folder = tree.Folder();
+    const std::string bin = folder / "bin";
+    const std::string browserLog = InstallRecorder(folder, "bin/browser") + ".log";
+    const std::string finishedLog = InstallRecorder(folder, "bin/finished") + ".log";
+    const std::string touched = folder / "touched";
+    const std::string touch = folder.Write("bin/touch", "#!/bin/sh\n: > '" + touched + "'\n");
+    std::filesystem::permissions(touch, std::filesystem::perms::owner_all);
+    EnvironmentGuard environment(DesktopEnvironment(folder, bin));
+
+    const auto withBin = [&](std::string exec) {
+        for (std::size_t at = exec.find("@BIN@"); at != std::string::npos; at = exec.find("@BIN@"))
+            exec.replace(at, 5, bin);
+        return exec;
+    };
+    for (const std::string& exec : execs) {
+        tree.WriteBrowser(withBin(exec));
+        for (const std::string& address : addresses) {
+            SCOPED_TRACE(exec + " with " + address);
+            std::filesystem::remove(browserLog);
+            std::filesystem::remove(finishedLog);
+            std::string result;
+            OpenWithProgram("INTERNET", address, result);
+            ASSERT_EQ(result, "OK");
+            // The shell has run all it was given once "finished" has run.
+            ASSERT_TRUE(WaitForFile(finishedLog));
+            EXPECT_EQ(ReadWholeFile(browserLog), "1|" + address + "|");
+            EXPECT_FALSE(std::filesystem::exists(touched));
+            std::filesystem::remove(touched);
+        }
+    }
+
+    // Refused: nothing else opens web pages here, so nothing is started and
+    // the click is answered with the message that no program was found.
+    tree.WriteEntry("browser.desktop", withBin("/bin/sh -c \"x=\\$0; @BIN@/browser %u\""));
+    folder.Write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=browser.desktop\n");
+    std::filesystem::remove(browserLog);
+    std::string result;
+    OpenWithProgram("INTERNET", addresses[0], result);
+    EXPECT_EQ(result, "Error: INTERNET not in Registry");
+    EXPECT_FALSE(std::filesystem::exists(browserLog));
 }
 #endif

@@ -1,8 +1,16 @@
 #include "SettingsLocation.h"
 
+#include "FileReplace.h"
+#include "ServiceTestFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -80,3 +88,48 @@ TEST(SettingsLocation, ReadsBesideTheProgramWritesWhereItCan)
         EXPECT_EQ(place.writeTo, c.writeTo) << c.what;
     }
 }
+
+#ifndef _WIN32
+// In a shared folder (writable by all, sticky, as /tmp) a settings file that
+// another user planted there, a link to a file anyone may write, cannot be
+// replaced by this user's save: the copy then saves into the user's own folder
+// from the start. A link of the user's own there is theirs to replace. Root
+// may replace anything, so the choice is made as two ordinary users in child
+// processes.
+TEST(SettingsLocation, SettingsFilePlantedInASharedFolderSendsTheSaveToTheUsersFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two other users";
+    constexpr uid_t user = 65534;     // who starts the program
+    constexpr uid_t planter = 65533;  // who planted the link
+    ServiceTestFolder folder;
+    const std::string shared = folder / "shared";
+    const std::string victim = folder.Write("victim", "[Beall]\nHatar=7\n");
+    const std::string config = folder / "config/";
+    const std::string link = shared + "/plusszo.ini";
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directories(config);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(victim.c_str(), 0666), 0);
+    ASSERT_EQ(chown(config.c_str(), user, user), 0);
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+
+    for (const uid_t owner : {planter, user}) {
+        SCOPED_TRACE(owner == user ? "the user's own link" : "another user's link");
+        ASSERT_EQ(lchown(link.c_str(), owner, owner), 0);
+        const std::string expected = owner == user ? link : config + "plusszo.ini";
+        EXPECT_EXIT(
+            {
+                if (setuid(user) != 0)
+                    std::_Exit(2);
+                const SettingsPlace place = ChooseSettingsPlace(shared + "/plusszo", false, config, RealFileChecks());
+                // The probe agrees with what the save itself meets.
+                std::string reason;
+                const bool saved = os::ReplaceFileContents(link, "[Beall]\nHatar=3\n", &reason);
+                std::_Exit(place.writeTo != expected ? 1 : saved != (owner == user) ? 3 : 0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(ReadWholeFile(victim), "[Beall]\nHatar=7\n");
+    }
+}
+#endif

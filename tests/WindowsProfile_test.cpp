@@ -2,6 +2,7 @@
 // (GetPrivateProfileStringA, WritePrivateProfileStringA) on the same files.
 #include "IniFile.h"
 #include "ServiceTestFolder.h"
+#include "Utf16Text.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,16 @@ const struct AwkwardFile {
     {"[Beall]x\r\nHatar=3\r\n[frm]]\r\nBal=1\r\n[ a ] b ]\r\nc=2\r\n",
      {{"Beall", "Hatar"}, {"frm]", "Bal"}, {"frm", "Bal"}, {"a ] b", "c"}, {"a", "c"}}},
     {"[Beall]\r\nHatar\r\nHatar=3\r\nBal=\"100\"\r\nTeto= \" 7 \" \r\n", {{"Beall", "Hatar"}, {"Beall", "Bal"}, {"Beall", "Teto"}}},
+    // UTF-16: with either byte-order mark, with LF and CR line ends, NUL, an
+    // unpaired surrogate and an odd last byte; without a mark it is 8-bit text.
+    {Utf16("[Beall]\r\nHatar=1\r\n[frmPlusszo]\r\nBal=150\r\nTeto=120\r\n"),
+     {{"Beall", "Hatar"}, {"frmPlusszo", "Bal"}, {"FRMPLUSSZO", "teto"}, {"Beall", "Bal"}}},
+    {Utf16("[Beall]\r\nHatar=1\r\n[frmPlusszo]\r\nBal=150\r\n", true), {{"Beall", "Hatar"}, {"frmPlusszo", "Bal"}}},
+    {Utf16("[Beall]\nHatar=1\rBal=2"), {{"Beall", "Hatar"}, {"Beall", "Bal"}}},
+    {Utf16("[Beall]\r\nHa") + "\0\0"s + Units("tar=1\r\nHatar=2\r\n") + "\x00\xD8"s + Units("=3\r\nBal=4\r\n"),
+     {{"Beall", "Ha"}, {"Beall", "Hatar"}, {"Beall", "Bal"}}},
+    {Utf16("[Beall]\r\nHatar=1\r\nBal=2\r\n") + "x", {{"Beall", "Hatar"}, {"Beall", "Bal"}}},
+    {Units("[Beall]\r\nHatar=1\r\n"), {{"Beall", "Hatar"}}},
 };
 
 }  // namespace
@@ -151,6 +162,12 @@ TEST(WindowsProfile, WritesWhatWindowsWrites)
          {"[Beall]\r\nHatar=3\r\n\r\n[frmPlusszo]\r\nBal=42\r\n"}},
         // Windows writes its own line ends; we keep the file's.
         {"[Beall]\nHatar=3\n", {"Beall", "Bal"}, {"[Beall]\nHatar=3\nBal=42\n"}},
+        // A UTF-16 file stays UTF-16, with either byte-order mark.
+        {Utf16("[Beall]\r\nHatar=1\r\n[frmPlusszo]\r\nBal=150\r\n"), {"Beall", "Hatar"}, {}},
+        {Utf16("[Beall]\r\nHatar=1\r\n[frmPlusszo]\r\nBal=150\r\n"), {"frmPlusszo", "Teto"}, {}},
+        {Utf16("[Beall]\r\nHatar=1\r\n[frmPlusszo]\r\nBal=150\r\n"), {"Uj", "Kulcs"}, {}},
+        {Utf16("[Beall]\r\nHatar=1\r\n", true), {"Beall", "Bal"}, {}},
+        {Utf16(""), {"Beall", "Hatar"}, {}},
     };
     ProfileFiles files;
     for (const Case& c : cases) {

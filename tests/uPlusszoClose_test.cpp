@@ -83,7 +83,8 @@ TEST_F(CloseTest, ASuccessfulSaveEndsTheRunOfFailures)
 }
 
 // The reason is the system's own for each place that cannot take the file: a
-// configuration folder set to /dev/null, a home that is a file, a full disk.
+// configuration folder set to /dev/null, a home that is a file, a read-only
+// home, a full disk. A folder that cannot be made is named.
 TEST_F(CloseTest, TheReasonNamesWhatIsInTheWay)
 {
 #ifdef _WIN32
@@ -92,17 +93,20 @@ TEST_F(CloseTest, TheReasonNamesWhatIsInTheWay)
     sandbox.Write("");
     const std::string homeIsAFile = sandbox.Path() + "/.config/plusszo/plusszo.ini";
     SmallTmpfs full("16k");
+    SmallTmpfs readOnlyHome("16k", true);
     struct Case {
         std::string path;
-        const char* reason;
+        std::string reason;
     };
     std::vector<Case> cases = {
-        {"/dev/null/plusszo/plusszo.ini", "Not a directory"},
-        {homeIsAFile, "Not a directory"},
+        {"/dev/null/plusszo/plusszo.ini", "the folder /dev/null/plusszo cannot be created: Not a directory"},
+        {homeIsAFile, "the folder " + sandbox.Path() + "/.config/plusszo cannot be created: Not a directory"},
     };
-    if (full.Mounted()) {
+    if (full.Mounted() && readOnlyHome.Mounted()) {
         full.Fill();
         cases.push_back({full.Folder() + "plusszo.ini", "No space left on device"});
+        cases.push_back({readOnlyHome.Folder() + ".config/plusszo/plusszo.ini",
+                         "the folder " + readOnlyHome.Folder() + ".config/plusszo cannot be created: Read-only file system"});
     }
     for (const Case& c : cases) {
         SetProgramEnvironment(c.path, sandbox.Folder());
@@ -115,8 +119,8 @@ TEST_F(CloseTest, TheReasonNamesWhatIsInTheWay)
         EXPECT_TRUE(window->close());
         window->show();
     }
-    if (!full.Mounted())
-        GTEST_SKIP() << "full disk not tried: " << full.Refusal();
+    if (!full.Mounted() || !readOnlyHome.Mounted())
+        GTEST_SKIP() << "full disk and read-only home not tried: " << full.Refusal();
 }
 
 // A desktop that logs out or shuts down is never held up: the settings are

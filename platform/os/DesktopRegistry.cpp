@@ -1,5 +1,6 @@
 #include "DesktopRegistry.h"
 
+#include "ShellText.h"
 #include "TextHelpers.h"
 
 #include <cstdlib>
@@ -135,6 +136,20 @@ std::optional<std::string> ReadKeyFileValue(const std::string& path, const std::
     return std::nullopt;
 }
 
+// The word with its field codes taken out ("%%" stays, as the percent sign it
+// stands for).
+std::string WithoutFieldCodes(const std::string& word)
+{
+    std::string text;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '%' || i + 1 == word.size())
+            text += word[i];
+        else if (word[++i] == '%')
+            text += '%';
+    }
+    return text;
+}
+
 // A word of the one-line command: quoted when blanks would split it.
 std::string CommandLineWord(const std::string& word)
 {
@@ -204,8 +219,7 @@ std::optional<std::vector<std::string>> SplitExecValue(const std::string& exec)
 std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec, const FieldValues& values)
 {
     // The words are unquoted first and the codes expanded in each word, so an
-    // address full of blanks and quotes stays one word. (A code inside
-    // quotes is left open by the desktop entry format; it is expanded too.)
+    // address full of blanks and quotes stays one word.
     const std::optional<std::vector<std::string>> words = SplitExecValue(exec);
     if (!words || words->empty())
         return std::nullopt;
@@ -213,22 +227,33 @@ std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec,
     std::vector<std::string> expanded;
     bool addressGiven = false;
     for (const std::string& word : *words) {
+        // A code inside a longer argument that holds a shell's special
+        // characters (the format leaves such codes open) is taken to be read
+        // by a shell, as the command of "sh -c" is: its value goes in quoted
+        // for the shell, or the line is refused where it cannot be.
+        const bool shellText = HoldsShellCharacters(WithoutFieldCodes(word));
+        ShellTextBuilder shell;
         std::string text;
+        const auto appendText = [&](char c) { shellText ? shell.AppendText(c) : void(text += c); };
+        const auto appendValue = [&](const std::string& value) {
+            return shellText ? shell.AppendValue(value) : (text += value, true);
+        };
         bool keep = true;
         for (std::size_t i = 0; i < word.size(); ++i) {
             if (word[i] != '%' || i + 1 == word.size()) {
-                text += word[i];
+                appendText(word[i]);
                 continue;
             }
             const char code = word[++i];
+            bool placed = true;
             switch (code) {
-            case '%': text += '%'; break;
+            case '%': appendText('%'); break;
             case 'u': case 'U': case 'f': case 'F':
-                text += values.address;
+                placed = appendValue(values.address);
                 addressGiven = true;
                 break;
-            case 'c': text += values.name; break;
-            case 'k': text += values.desktopFile; break;
+            case 'c': placed = appendValue(values.name); break;
+            case 'k': placed = appendValue(values.desktopFile); break;
             case 'i':
                 // Stands alone as two words, or for nothing without an icon.
                 if (word != "%i")
@@ -248,9 +273,11 @@ std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec,
             default:
                 return std::nullopt;
             }
+            if (!placed)
+                return std::nullopt;
         }
         if (keep)
-            expanded.push_back(text);
+            expanded.push_back(shellText ? shell.Text() : text);
     }
     if (expanded.empty())
         return std::nullopt;

@@ -43,8 +43,11 @@ struct FieldValues {
 
 // The command line of an Exec value for one address: field codes expanded,
 // "%%" a percent sign, the deprecated codes dropped; the address added at the
-// end when no code asks for it. Nothing when the value cannot be split or
-// holds a code the desktop entry format does not know.
+// end when no code asks for it. A code inside a longer argument that holds a
+// shell's special characters (the command of "sh -c", say) gives its value
+// quoted for the shell as one literal word (see ShellText.h). Nothing when the
+// value cannot be split, holds a code the desktop entry format does not know,
+// or puts a code where a shell's reading of it cannot be made safe.
 std::optional<std::vector<std::string>> ExpandExecValue(const std::string& exec, const FieldValues& values);
 
 class DesktopRegistry final : public MachineRegistry {

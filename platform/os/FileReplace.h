@@ -25,6 +25,15 @@ namespace os {
 // is left, and reason (when given) receives the system's text for the error.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
 
+#ifndef _WIN32
+// Why ReplaceFileContents could not write path, in the system's words, or an
+// empty text when nothing is in the way: it makes the same new file beside the
+// same target (a byte written, then removed), and asks whether the rename
+// over what stands at the name would be allowed, a link someone else planted
+// in a shared folder included.
+std::string ReplaceProblem(const std::string& path);
+#endif
+
 // True when path is a symbolic link that ReplaceFileContents replaces instead of
 // following, one that someone else may have planted: what it points to is not
 // this program's file, to be neither read nor written. Always false on Windows.

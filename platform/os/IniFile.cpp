@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "FileReplace.h"
+#include "IniEncoding.h"
 #include "IniText.h"
 
 #include <cerrno>
@@ -78,6 +79,10 @@ IniFileEdit::IniFileEdit(std::string path) : path_(std::move(path))
     readable_ = readWholeFile(path_, text_, readError_);
     if (!readable_)
         text_.clear();
+    // A UTF-16 file is worked on as UTF-8 text and saved in UTF-16 again.
+    encoding_ = DetectIniEncoding(text_);
+    if (encoding_ != IniEncoding::EightBit)
+        text_ = DecodeIniText(text_, encoding_);
 }
 
 std::optional<std::string> IniFileEdit::ReadString(const std::string& section, const std::string& key) const
@@ -99,6 +104,8 @@ bool IniFileEdit::Save(std::string* reason) const
             *reason = readError_;
         return false;
     }
+    if (encoding_ != IniEncoding::EightBit)
+        return ReplaceFileContents(path_, EncodeIniText(text_, encoding_), reason);
     return ReplaceFileContents(path_, text_, reason);
 }
 

@@ -1,6 +1,9 @@
-// The INI profile functions on a file on the disk (8-bit text, see IniText.h).
+// The INI profile functions on a file on the disk (8-bit text, see IniText.h,
+// or UTF-16 text with its byte-order mark, see IniEncoding.h).
 // Nothing is held open between calls.
 #pragma once
+
+#include "IniEncoding.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +18,8 @@ public:
     explicit IniFileEdit(std::string path);
 
     // The value with surrounding blanks removed, or nothing when the file, the
-    // section or the key is missing or the file could not be read.
+    // section or the key is missing or the file could not be read. Names and
+    // values of a UTF-16 file are UTF-8 text here.
     std::optional<std::string> ReadString(const std::string& section, const std::string& key) const;
 
     // Sets the value in memory, adding the section and the key as needed and
@@ -31,7 +35,8 @@ public:
 
 private:
     std::string path_;
-    std::string text_;
+    std::string text_;  // UTF-8 for a UTF-16 file
+    IniEncoding encoding_ = IniEncoding::EightBit;
     bool readable_ = true;
     std::string readError_;
 };

@@ -4,6 +4,8 @@
 // fails leaves the older file whole and no new file behind.
 #pragma once
 
+#include "TemporaryBeside.h"
+
 #include <cstddef>
 #include <string>
 
@@ -12,7 +14,8 @@ namespace os {
 class NewFileBeside {
 public:
     // Creates the new file exclusively, under a name no other process can
-    // guess, in the folder of path.
+    // guess, in the folder of path (see TemporaryBeside.h), after removing what
+    // killed writes of path left there.
     explicit NewFileBeside(const std::string& path);
     // Removes the new file unless it was put in place.
     ~NewFileBeside();
@@ -20,7 +23,7 @@ public:
     NewFileBeside& operator=(const NewFileBeside&) = delete;
 
     bool IsOpen() const;
-    // Stores up to size bytes with one write; how many were stored, or -1.
+    // Stores all size bytes, retrying short writes; size, or -1 on an error.
     long long Write(const char* data, std::size_t size);
     // Flushes the new file to the disk, closes it and renames it over path.
     // False when any of it failed; the new file is then gone.
@@ -31,11 +34,7 @@ private:
 
     std::string path_;
     std::string temporary_;
-#ifdef _WIN32
-    void* handle_ = nullptr;
-#else
-    int handle_ = -1;
-#endif
+    FileHandle handle_ = noFile;
 };
 
 }  // namespace os

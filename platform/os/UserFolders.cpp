@@ -1,5 +1,7 @@
 #include "UserFolders.h"
 
+#include "FileReplace.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -40,16 +42,6 @@ std::string withSeparator(std::string folder)
     return folder;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto last = path.find_last_of("/\\");
-    if (last == std::string::npos)
-        return ".";
-    // A root folder keeps its separator ("/", "C:\\").
-    const bool root = last == 0 || (last == 2 && path[1] == ':');
-    return path.substr(0, root ? last + 1 : last);
-}
-
 #ifdef _WIN32
 // The user's roaming application data folder.
 std::string applicationDataFolder()
@@ -87,6 +79,25 @@ std::string programFolder(const std::string& base, const std::string& program)
     return base.empty() ? std::string() : withSeparator(withSeparator(base) + program);
 }
 
+}  // namespace
+
+#ifdef _WIN32
+
+std::string UserConfigDir(const std::string& program) { return programFolder(applicationDataFolder(), program); }
+std::string UserDataDir(const std::string& program) { return programFolder(applicationDataFolder(), program); }
+
+namespace {
+
+std::string folderOf(const std::string& path)
+{
+    const auto last = path.find_last_of("/\\");
+    if (last == std::string::npos)
+        return ".";
+    // A root folder keeps its separator ("/", "C:\\").
+    const bool root = last == 0 || (last == 2 && path[1] == ':');
+    return path.substr(0, root ? last + 1 : last);
+}
+
 // A name no other process can guess, for the probe file beside path.
 std::string probeName(const std::string& folder)
 {
@@ -96,15 +107,6 @@ std::string probeName(const std::string& folder)
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return withSeparator(folder) + ".plusszo-probe-" + text + ".tmp";
 }
-
-}  // namespace
-
-#ifdef _WIN32
-
-std::string UserConfigDir(const std::string& program) { return programFolder(applicationDataFolder(), program); }
-std::string UserDataDir(const std::string& program) { return programFolder(applicationDataFolder(), program); }
-
-namespace {
 
 std::string systemErrorText(DWORD code)
 {
@@ -173,34 +175,8 @@ std::string UserDataDir(const std::string& program)
     return programFolder(xdgFolder("XDG_DATA_HOME", ".local/share"), program);
 }
 
-std::string WriteProblem(const std::string& path)
-{
-    const std::string folder = folderOf(path);
-    // A byte written: a full disk refuses it, an empty file it would not. Not
-    // flushed, which would cost the start tens of milliseconds.
-    const std::string probe = probeName(folder);
-    const int handle = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (handle < 0)
-        return std::strerror(errno);
-    const bool stored = write(handle, "x", 1) == 1;
-    const int code = errno;
-    close(handle);
-    unlink(probe.c_str());
-    if (!stored)
-        return std::strerror(code);
-
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0)
-        return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
-    if (S_ISDIR(status.st_mode))
-        return std::strerror(EISDIR);
-    // Opened without truncating; a link is followed here, only to ask the file.
-    const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return std::strerror(errno);
-    close(file);
-    return std::string();
-}
+// Asked of the writer itself, so that the answer is what the save will meet.
+std::string WriteProblem(const std::string& path) { return ReplaceProblem(path); }
 
 bool CanReadFile(const std::string& path)
 {

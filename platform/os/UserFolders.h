@@ -18,7 +18,10 @@ std::string UserDataDir(const std::string& program);
 // denied", "No space left on device", "Not a directory"), or an empty text
 // when it can. Asked of the file system itself, not of access rights alone: a
 // new file is created in the folder, written and removed, and a file
-// already at path must open for writing. The folder is not created here.
+// already at path must open for writing; on Linux the save's own way is gone
+// (see ReplaceProblem), down to whether the rename over what stands at path,
+// a link someone else planted in a shared folder, would be allowed. The
+// folder is not created here.
 std::string WriteProblem(const std::string& path);
 
 // True when WriteProblem finds nothing in the way.

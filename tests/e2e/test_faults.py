@@ -1,5 +1,7 @@
-"""Faults from outside: a settings folder that cannot be written, a program
-killed while it writes its settings, a program folder that cannot be written."""
+"""Faults from outside: a settings folder that cannot be written or holds a
+file planted by someone else, a program killed while it writes its settings or
+a page, a program folder that cannot be written, a disk that stores each write
+only in part."""
 
 import os
 import pwd
@@ -65,6 +67,28 @@ class UnwritableFolders(unittest.TestCase):
         self.assertEqual(game.close(), 0)
         with open(game.ini) as ini:
             self.assertIn("Hatar=0", ini.read())
+
+    def test_settings_file_planted_in_a_shared_folder_sends_the_save_home(self):
+        # The program's folder is shared (everyone writes it, sticky as /tmp)
+        # and another user has put a link at plusszo.ini to a file anyone may
+        # write: the save cannot replace it, so the program saves into the
+        # user's own folder from the start and the close goes through.
+        game = self.game
+        os.chown(game.folder, 0, 0)
+        os.chmod(game.folder, 0o1777)
+        victim = os.path.join(self.home, "victim")
+        with open(victim, "w") as file:
+            file.write("[Beall]\nHatar=7\n")
+        os.chmod(victim, 0o666)
+        os.symlink(victim, game.ini)
+        os.lchown(game.ini, 65534, 65534)  # someone else than the player
+        game.start()
+        self.assertEqual(game.close(), 0)
+        with open(os.path.join(self.home, "config", "plusszo", "plusszo.ini")) as ini:
+            self.assertIn("Hatar=0", ini.read())
+        with open(victim) as file:
+            self.assertEqual(file.read(), "[Beall]\nHatar=7\n")
+        self.assertTrue(os.path.islink(game.ini))
 
     def test_help_page_goes_to_the_users_data_folder(self):
         game = self.game
@@ -158,6 +182,74 @@ class KilledWhileWriting(unittest.TestCase):
         # The kills fell both into the first save of a run and after some saves.
         self.assertGreater(killed_in_first_save, self.KILLS // 10)
         self.assertGreater(self.KILLS - killed_in_first_save, self.KILLS // 10)
+
+
+
+class PageWrites(unittest.TestCase):
+    """A help or purchase page is written whole through writes the system
+    stores only in part, and a write killed at any moment leaves at most its
+    own temporary file, which the next write of the page clears away."""
+
+    KILLS = 60
+    PAGE = os.path.join(SOURCE_ROOT, "assets", "sugo.htm")
+
+    def setUp(self):
+        self.writer = os.environ["PLUSSZO_PAGE_WRITER"]
+        self.folder = tempfile.mkdtemp(prefix="plusszo-page-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.path = os.path.join(self.folder, "sugo1.htm")
+        with open(self.PAGE, "rb") as page:
+            self.page = page.read()
+
+    def slowed(self, piece, pause_ms):
+        """The writer's environment with its file writes cut into pieces of
+        piece bytes, each after a pause."""
+        env = dict(os.environ, LD_PRELOAD=os.environ["PLUSSZO_SLOW_WRITES"], PLUSSZO_WRITE_PIECE=str(piece),
+                   PLUSSZO_WRITE_PAUSE_MS=str(pause_ms))
+        # The preloaded library comes before the sanitizers' own.
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+        return env
+
+    def leftovers(self):
+        return sorted(name for name in os.listdir(self.folder) if name != "sugo1.htm")
+
+    def test_short_writes_are_continued(self):
+        result = subprocess.run([self.writer, self.path, self.PAGE, "2"], env=self.slowed(512, 0),
+                                stdout=subprocess.PIPE, text=True)
+        self.assertEqual(result.returncode, 0, "a write stored in part ended the page")
+        with open(self.path, "rb") as written:
+            self.assertEqual(written.read(), self.page)
+        self.assertEqual(self.leftovers(), [])
+
+    def test_killed_writes_leave_nothing_after_the_next_write(self):
+        # Each write waits 300 ms, so the kills fall before, in and after the
+        # first write of the page.
+        env = self.slowed(0, 300)
+        rng = random.Random(11)
+        most_left = 0
+        killed_mid_write = 0
+        for _ in range(self.KILLS):
+            with subprocess.Popen([self.writer, self.path, self.PAGE], stdout=subprocess.PIPE, text=True,
+                                  env=env) as process:
+                self.assertEqual(process.stdout.readline(), "ready\n")
+                time.sleep(rng.uniform(0, 0.6))
+                process.send_signal(signal.SIGKILL)
+                process.stdout.read()
+            left = self.leftovers()
+            killed_mid_write += bool(left)
+            most_left = max(most_left, len(left))
+            # Whatever the moment, the page is the old one or the new one.
+            if os.path.exists(self.path):
+                with open(self.path, "rb") as written:
+                    self.assertEqual(written.read(), self.page)
+        left_after_kills = len(self.leftovers())
+        subprocess.run([self.writer, self.path, self.PAGE, "1"], check=True, stdout=subprocess.DEVNULL)
+        print("%d kills, %d in the middle of a write, at most %d temporary file(s) at once, %d after the kills, "
+              "%d after the next write" % (self.KILLS, killed_mid_write, most_left, left_after_kills,
+                                           len(self.leftovers())))
+        self.assertGreater(killed_mid_write, self.KILLS // 10)
+        self.assertLessEqual(most_left, 1)
+        self.assertEqual(self.leftovers(), [])
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 // The INI text reader and in-place writer on any file text: a written value
 // reads back (without one pair of quotes around it), every other value and
 // every other line stays as it was, and the file functions write exactly what
-// the text functions compute.
+// the text functions compute, in the file's own encoding: a UTF-16 file is
+// worked on as UTF-8 text and comes back byte for byte where it is unchanged.
 #include "FuzzCheck.h"
+#include "IniEncoding.h"
 #include "IniFile.h"
 #include "IniText.h"
 #include "TextHelpers.h"
@@ -143,6 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     changedLines(text, written, removed, added);
     FUZZ_CHECK(removed <= 1 && added <= 3);
 
+    const os::IniEncoding encoding = os::DetectIniEncoding(text);
+    const std::string decoded = os::DecodeIniText(text, encoding);
+    if (encoding != os::IniEncoding::EightBit && text.size() % 2 == 0)
+        FUZZ_CHECK(os::EncodeIniText(decoded, encoding) == text);
+
     // The file functions: only now and then, as each write goes to the disk.
     if (data[0] % 8 == 0) {
         const std::string path = scratchPath();
@@ -150,8 +157,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(os::IniWriteString(path, section, key, value));
         std::ifstream file(path, std::ios::binary);
         const std::string onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        FUZZ_CHECK(onDisk == written);
-        FUZZ_CHECK(os::IniReadString(path, section, key) == readBack);
+        const std::string expected =
+            encoding == os::IniEncoding::EightBit
+                ? written
+                : os::EncodeIniText(os::IniTextWithValue(decoded, section, key, value, "\n"), encoding);
+        FUZZ_CHECK(onDisk == expected);
+        const auto readFromDisk = os::IniReadString(path, section, key);
+        FUZZ_CHECK(readFromDisk == (encoding == os::IniEncoding::EightBit
+                                        ? readBack
+                                        : os::IniTextValue(os::DecodeIniText(onDisk, encoding), section, key)));
     }
     return 0;
 }
