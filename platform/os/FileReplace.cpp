@@ -201,7 +201,8 @@ bool fail(std::string* reason, int error)
 bool randomName(std::string& digits)
 {
     unsigned long long value = 0;
-    if (getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value))
+    // getentropy rather than getrandom: the browser's C library has only the former.
+    if (getentropy(&value, sizeof value) != 0)
         return false;
     digits = hexDigits(value);
     return true;
