@@ -14,10 +14,11 @@ set(PLUSSZO_BROWSER_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
 # measured against).
 # Qt's own qt_add_executable would add the first two (the runtime functions
 # its platform plugin calls, the memory it starts with); the game is an
-# ordinary executable, so they are given here.
+# ordinary executable, so they are given here, with ENV, through which Qt's
+# loader hands the page's environment (the scale) to the program.
 function(plusszo_browser_link_options target)
   target_link_options(${target} PRIVATE ${PLUSSZO_BROWSER_LINK_OPTIONS}
-                      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16" "SHELL:-s INITIAL_MEMORY=50MB")
+                      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV" "SHELL:-s INITIAL_MEMORY=50MB")
   plusszo_browser_exception_catching(${target})
 endfunction()
 

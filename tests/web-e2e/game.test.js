@@ -7,7 +7,8 @@ const path = require('node:path');
 const { after, before, test } = require('node:test');
 
 const { launch } = require('./lib/browser');
-const { Game, waitUntil, SKY, SHORE, WATER, GREEN, DESIGN_WIDTH, SCENE_HEIGHT, STRIP_HEIGHT } = require('./lib/game');
+const { Game, waitUntil, SKY, SHORE, WATER, DESIGN_WIDTH, SCENE_HEIGHT, STRIP_HEIGHT } = require('./lib/game');
+const { decodePng, runs } = require('./lib/png');
 const { serve } = require('./lib/server');
 
 const folder = process.env.PLUSSZO_WEB_FOLDER;
@@ -104,10 +105,12 @@ test('Enter jumps and judges a right and a wrong answer, and the score line coun
   }, 'the score line after the jump');
   assert.deepEqual(changed(score, now), [true, true, false]);
 
-  // Enter again: the next exercise, the verdict gone, the green island at 0.
-  await page.keyboard.press('Enter');
-  await waitUntil(async () => (await game.verdict()) === null && (await game.islandNumbers())[1] === 0,
-                  'the next exercise');
+  // Enter again (taken once the landing is over): the next exercise, the
+  // verdict gone, the green island at 0.
+  await waitUntil(async () => {
+    await page.keyboard.press('Enter');
+    return (await game.verdict()) === null && (await game.islandNumbers())[1] === 0;
+  }, 'the next exercise');
 
   [, answer] = await game.findAnswer();
   const wrong = answer + 1 <= game.limit ? answer + 1 : answer - 1;
@@ -171,18 +174,45 @@ test('the chosen limit is kept across a reload', async () => {
   // The limit list, right of the operations in the control strip: Down chooses "20-ig".
   const list = [game.left + 306 + 305 + 20, game.sceneBottom + 1 + 9 + 12];
   await page.mouse.click(...list);
-  await page.keyboard.press('Down');
+  await page.keyboard.press('ArrowDown');
   game.limit = 20;
   await game.typeAnswer('15');
-  await waitUntil(async () => (await game.islands())[1] === game.numberX(15), 'the island at 15 of 20');
+  // 15 is beyond the limit 10: the island shows it only on the line to 20.
+  const atFifteen = async () => {
+    const [, green] = await game.islands();
+    return green !== null && Math.abs(green - game.numberX(15)) <= 1;
+  };
+  await waitUntil(atFifteen, 'the island at 15 of 20');
   // Saved, and the save written to the browser's storage.
   await waitUntil(() => page.evaluate(() => (window.moduleConfig || {}).plusszoSettingsStored > 0),
                   'the settings in the browser storage');
   await page.reload();
   await game.waitForScene();
   await game.typeAnswer('15');
-  await waitUntil(async () => (await game.islands())[1] === game.numberX(15), 'the island at 15 of 20 after the reload');
+  await waitUntil(atFifteen, 'the island at 15 of 20 after the reload');
   await closeGame(session);
+});
+
+test('without the browser storage (blocked, private) the game plays with the defaults and logs no error', async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('blocked', 'SecurityError'); } });
+  });
+  const page = await context.newPage();
+  const game = new Game(page);
+  await game.open(server.url + 'index.html');
+  // The limit list, Down: "20-ig", saved in memory only; the line goes to 20.
+  await page.mouse.click(game.left + 306 + 305 + 20, game.sceneBottom + 1 + 9 + 12);
+  await page.keyboard.press('ArrowDown');
+  game.limit = 20;
+  await game.typeAnswer('15');
+  await waitUntil(async () => (await game.islandNumbers())[1] === 15, 'the island at 15 of 20');
+  await page.reload();
+  await game.waitForScene();
+  game.limit = 10;
+  await game.typeAnswer('7');
+  await waitUntil(async () => (await game.islandNumbers())[1] === 7, 'the island at 7 of 10 after the reload');
+  await closeGame({ context, game });
 });
 
 test('the help page opens, and a link of the purchase page opens in a new tab', async () => {
@@ -200,13 +230,26 @@ test('the help page opens, and a link of the purchase page opens in a new tab', 
   await page.keyboard.press('Escape');
   await waitUntil(async () => (await white()) < 50, 'the help page closed');
 
-  // "Vásárlás": its page has links (blue, underlined); the first one opens a tab.
+  // "Vásárlás": its page has links (underlined, in the page's blue), further
+  // down the page; the first one in view opens a tab.
   await page.mouse.click(game.left + 70, menuY);
   await waitUntil(async () => (await white()) > 300, 'the purchase page');
+  await page.mouse.move(game.left + 350, game.top + 300);
   const link = await waitUntil(async () => {
-    const picture = await game.grab(0, 0, ...(await page.evaluate(() => [innerWidth, innerHeight])));
-    const blue = picture.find([0, 0, 255], 0, 0, picture.width, picture.height);
-    return blue.length > 20 && blue[Math.floor(blue.length / 2)];
+    const picture = await game.grab(game.left, game.top + 60, DESIGN_WIDTH, 400);
+    for (let y = game.top + 60; y < game.top + 460; y++) {
+      const blue = [];
+      for (let x = game.left; x < game.left + DESIGN_WIDTH; x++) {
+        const [r, g, b] = picture.pixel(x, y);
+        if (b - r > 80 && b - g > 40 && r < 120)
+          blue.push(x);
+      }
+      const underline = runs(blue).find(([a, b]) => b - a >= 80);
+      if (underline)
+        return [Math.round((underline[0] + underline[1]) / 2), y - 5];
+    }
+    await page.mouse.wheel(0, 120);
+    return null;
   }, 'a link on the purchase page');
   const opened = context.waitForEvent('page');
   await page.mouse.click(link[0], link[1]);
@@ -238,11 +281,21 @@ test('a phone (390 x 844) shows the whole game scaled down, sharp at its pixel r
   assert.deepEqual(at(10, 340), SHORE);
   assert.deepEqual(at(400, SCENE_HEIGHT - 3), WATER);
   assert.deepEqual(at(3, SCENE_HEIGHT + 2 * STRIP_HEIGHT - 4), SHORE);
-  // Drawn at the device's pixels: the green island's edge is one device pixel wide.
-  const png = await page.screenshot({ scale: 'device' });
-  const { decodePng } = require('./lib/png');
-  const dense = decodePng(png);
-  assert.equal(dense.width, 390 * 3);
-  void GREEN;
+  // Drawn at the device's pixels: the canvas has three pixels for each CSS
+  // pixel, and the shore's top edge against the sky is sharp in them.
+  const backing = await page.evaluate(() => {
+    const canvas = document.querySelector('#game canvas');
+    const r = canvas.getBoundingClientRect();
+    return [canvas.width, canvas.height, r.width * devicePixelRatio, r.height * devicePixelRatio];
+  });
+  assert.ok(Math.abs(backing[0] - backing[2]) <= 3 && Math.abs(backing[1] - backing[3]) <= 3, String(backing));
+  const dense = decodePng(await page.screenshot({ scale: 'device' }));
+  const x = Math.round((box.left + 30 * scale) * 3);
+  const column = [];
+  for (let y = Math.round((session.game.sceneTop + 300 * scale) * 3); y < Math.round((session.game.sceneTop + 340 * scale) * 3); y++)
+    column.push(dense.pixel(x, y).join(','));
+  const between = column.filter((p) => p !== SKY.join(',') && p !== SHORE.join(','));
+  assert.ok(column.includes(SKY.join(',')) && column.includes(SHORE.join(',')), 'sky above the shore');
+  assert.ok(between.length <= 2, `a blurred edge: ${between.join(' ')}`);
   await closeGame(session);
 });

@@ -199,9 +199,9 @@ class Game {
   // (between the sign and the '='), at the best place and fraction of a pixel.
   async secondNumberMismatch() {
     const [exercise, box] = await this.stripPictures();
-    if (!box || !exercise || box.rows.length !== exercise.rows.length)
+    if (!box || !exercise)
       return null;
-    const width = box.x1 - box.x0, height = box.rows.length;
+    const width = box.x1 - box.x0;
     const inked = [];
     for (let x = 0; x < exercise.x1 - exercise.x0; x++)
       if (exercise.rows.some((row) => row[x] > 0.5))
@@ -210,20 +210,28 @@ class Game {
     if (parts.length < 3)
       return null;
     const equals = parts[parts.length - 1][0];
+    // Round digits reach a row further than flat ones: the two pictures may
+    // differ in height by a row or two, and are compared at each overlap.
+    const heightDifference = exercise.rows.length - box.rows.length;
+    if (Math.abs(heightDifference) > 2)
+      return null;
+    const height = Math.max(exercise.rows.length, box.rows.length);
     let best = null;
-    for (let offset = Math.max(parts[0][1] + 1, equals - width - 4); offset <= equals - width; offset++) {
-      for (let eighth = 0; eighth < 8; eighth++) {
-        const f = eighth / 8;
-        let error = 0;
-        for (let y = 0; y < height; y++) {
-          const row = exercise.rows[y], glyph = box.rows[y];
-          for (let x = 0; x <= width; x++) {
-            const shifted = (1 - f) * (x < width ? glyph[x] : 0) + f * (x > 0 ? glyph[x - 1] : 0);
-            error += Math.abs((row[offset + x] || 0) - shifted);
+    for (let dy = Math.min(0, heightDifference); dy <= Math.max(0, heightDifference); dy++) {
+      for (let offset = Math.max(parts[0][1] + 1, equals - width - 4); offset <= equals - width; offset++) {
+        for (let eighth = 0; eighth < 8; eighth++) {
+          const f = eighth / 8;
+          let error = 0;
+          for (let y = 0; y < height; y++) {
+            const row = exercise.rows[y] || [], glyph = box.rows[y - dy] || [];
+            for (let x = 0; x <= width; x++) {
+              const shifted = (1 - f) * (x < width ? glyph[x] || 0 : 0) + f * (x > 0 ? glyph[x - 1] || 0 : 0);
+              error += Math.abs((row[offset + x] || 0) - shifted);
+            }
           }
+          error /= (width + 1) * height;
+          best = best === null ? error : Math.min(best, error);
         }
-        error /= (width + 1) * height;
-        best = best === null ? error : Math.min(best, error);
       }
     }
     return best;
@@ -249,6 +257,7 @@ class Game {
     if (!scored.length)
       throw new Error('no second number matches the exercise on the screen');
     scored.sort((a, b) => a[0] - b[0]);
+    if (process.env.PLUSSZO_DEBUG) console.log('findAnswer', start, JSON.stringify(scored));
     return [start, scored[0][1]];
   }
 
