@@ -65,17 +65,20 @@ async function firstScene(page, url) {
   await page.goto(url, { waitUntil: 'commit' });
   for (;;) {
     const box = await page.evaluate(() => {
-      const r = document.getElementById('game').getBoundingClientRect();
+      const game = document.getElementById('game');
+      const r = game ? game.getBoundingClientRect() : { left: 0, top: 0, height: 0 };
       return [Math.round(r.left), Math.round(r.top), Math.round(r.height)];
-    });
+    }).catch(() => [0, 0, 0]);
+    if (Date.now() - started > 60000)
+      throw new Error('no scene within a minute');
+    if (box[2] === 0)
+      continue;  // the page's own script has not laid it out yet
     const shot = await cdp.send('Page.captureScreenshot',
                                 { format: 'png', clip: { x: box[0] + 400, y: box[1], width: 1, height: box[2], scale: 1 } });
     const picture = decodePng(Buffer.from(shot.data, 'base64'));
     for (let y = 0; y < picture.height; y++)
       if (picture.is(0, y, SKY))
         return Date.now() - started;
-    if (Date.now() - started > 60000)
-      throw new Error('no scene within a minute');
   }
 }
 

@@ -257,7 +257,6 @@ class Game {
     if (!scored.length)
       throw new Error('no second number matches the exercise on the screen');
     scored.sort((a, b) => a[0] - b[0]);
-    if (process.env.PLUSSZO_DEBUG) console.log('findAnswer', start, JSON.stringify(scored));
     return [start, scored[0][1]];
   }
 
