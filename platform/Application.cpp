@@ -1,9 +1,10 @@
 #include "Application.h"
 
+#include "MessageBoxes.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <exception>
 
@@ -21,9 +22,6 @@ QuestionPresenter& questionPresenter()
     static QuestionPresenter current;
     return current;
 }
-
-// The boxes below carry this name, so that the end of a session finds them.
-const QString BoxName = QStringLiteral("plusszoMessageBox");
 
 // Kept apart from Qt's display name, which some platforms append to every caption.
 QString& applicationTitle()
@@ -50,9 +48,7 @@ void ShowErrorBox(const QString& message)
         presenter()(title, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(BoxName);
-    box.exec();
+    PresentErrorBox(title, text);
 }
 
 void SetQuestionPresenter(QuestionPresenter p) { questionPresenter() = std::move(p); }
@@ -62,20 +58,13 @@ bool AskYesNo(const QString& text)
     const QString title = applicationTitle();
     if (questionPresenter())
         return questionPresenter()(title, text);
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setObjectName(BoxName);
-    QPushButton* yes = box.addButton(QStringLiteral("Igen"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nem"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return PresentQuestion(title, text);
 }
 
 void DismissOpenBoxes()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->objectName() == BoxName)
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->objectName() == MessageBoxName)
             box->reject();
     }
 }
@@ -106,17 +95,5 @@ void Application::SetTitle(const QString& title) { applicationTitle() = title; }
 QString ApplicationTitle() { return applicationTitle(); }
 
 void Application::adopt(QWidget* form) { forms_.emplace_back(form); }
-
-int Application::Run()
-{
-    QWidget* main = MainForm();
-    if (main == nullptr)
-        return 0;
-    if (main->windowState() & Qt::WindowMaximized)
-        main->showMaximized();
-    else
-        main->show();
-    return QApplication::exec();
-}
 
 }  // namespace platform

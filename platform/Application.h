@@ -41,17 +41,17 @@ bool RunGuarded(const std::function<void()>& handler);
 
 // Wraps a handler for connect(): the slot runs under RunGuarded. The handler
 // takes the signal's arguments, or none.
+// The lambda's shape is chosen here, once: a handler without arguments gets a
+// slot that ignores the signal's, so no compiler has to check a call with
+// arguments to a handler that takes none.
 template <class F>
 auto Guard(F handler)
 {
-    return [handler](auto&&... args) {
-        RunGuarded([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                handler(args...);
-            else
-                handler();
-        });
-    };
+    if constexpr (std::is_invocable_v<const F&>) {
+        return [handler](auto&&...) { RunGuarded([&] { handler(); }); };
+    } else {
+        return [handler](auto&&... args) { RunGuarded([&] { handler(args...); }); };
+    }
 }
 
 class Application {

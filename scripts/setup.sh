@@ -3,6 +3,7 @@
 #   scripts/setup.sh play      build and start the game (the default)
 #   scripts/setup.sh test      everything the test command needs
 #   scripts/setup.sh windows   the Windows cross build and Wine
+#   scripts/setup.sh web       the browser build (emscripten) and its tests (Chromium)
 # Several purposes may be given at once; a package already there is skipped.
 set -euo pipefail
 
@@ -20,6 +21,15 @@ windows=(
   wine wine64 fonts-wine                      # ... and its tests, with Wine's stand-ins for Windows' faces
   xz-utils                                    # unpacking the Windows Qt
   nsis zip                                    # the installer and the portable zip
+)
+
+web=(
+  cmake ninja-build xz-utils                  # the build; unpacking Qt for WebAssembly
+  qt6-base-dev qt6-base-dev-tools             # ... whose host tools (moc, rcc) are Debian's Qt
+  emscripten nodejs                           # the WebAssembly compiler, and Node for its optimiser and the core tests
+  googletest                                  # the core tests, built from source with emscripten
+  fonts-liberation2                           # the face the browser build carries
+  chromium                                    # the browser the end-to-end tests and the benchmark drive
 )
 
 test=(
@@ -46,9 +56,10 @@ for purpose in "${purposes[@]}"; do
       packages+=("${play[@]}")
       [ -n "${DISPLAY:-}" ] || packages+=("${headless[@]}")
       ;;
-    test) packages+=("${play[@]}" "${test[@]}" "${windows[@]}") ;;
+    test) packages+=("${play[@]}" "${test[@]}" "${windows[@]}" "${web[@]}") ;;
     windows) packages+=("${play[@]}" "${windows[@]}") ;;
-    *) echo "usage: $0 [play|test|windows]..." >&2; exit 2 ;;
+    web) packages+=("${web[@]}") ;;
+    *) echo "usage: $0 [play|test|windows|web]..." >&2; exit 2 ;;
   esac
 done
 
@@ -67,3 +78,12 @@ if [ "${#missing[@]}" -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+# npm (for the browser tests' Playwright, pinned in tests/web-e2e/) only when
+# the command is missing: a Node from elsewhere brings its own.
+for purpose in "${purposes[@]}"; do
+  if { [ "$purpose" = web ] || [ "$purpose" = test ]; } && ! command -v npm >/dev/null; then
+    [ "$(id -u)" -eq 0 ] || { echo "npm is missing. Run this script as root to install it." >&2; exit 1; }
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+done

@@ -25,24 +25,9 @@ qt_dir="${PLUSSZO_WINDOWS_QT:-$repo/../shared/windows-qt}"
 
 "$repo/scripts/setup.sh" windows
 
-archive="$qt_dir/$qt_archive_name"
-if [ ! -f "$archive" ]; then
-  archive="$repo/build-windows-qt/$qt_archive_name"
-  if [ ! -f "$archive" ]; then
-    echo "No $qt_archive_name in $qt_dir: building Qt for Windows from Debian's source (about an hour)"
-    "$repo/scripts/windows-qt.sh" "$archive" "$repo/build-windows-qt/work"
-  fi
-fi
-
-# The archive is unpacked beside the build, again when it changes.
-qt="$build/qt6-mingw-6.4.2"
-stamp="$build/qt.unpacked"
-if [ ! -f "$stamp" ] || [ "$archive" -nt "$stamp" ] || [ "$(cat "$stamp")" != "$archive" ]; then
-  rm -rf "$qt"
-  mkdir -p "$build"
-  tar -C "$build" -xJf "$archive"
-  echo "$archive" >"$stamp"
-fi
+. "$repo/scripts/qt-archive.sh"
+unpack_qt_archive "$qt_archive_name" "$qt_dir" "$repo/build-windows-qt" "$build" "Qt for Windows" \
+  "$repo/scripts/windows-qt.sh" "$repo/build-windows-qt/$qt_archive_name" "$repo/build-windows-qt/work"
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \

@@ -12,6 +12,12 @@ public:
     // escape runs on Esc (a window's "Bezár", "Mégsem" or close box).
     TSideWindow(QWidget* parent, Qt::WindowFlags flags, std::function<void()> escape);
 
+    // Shows the window modal. On the desktop it returns when the window
+    // closes, with its result (SideWindowModal.cpp); in the browser, where a
+    // handler cannot wait, it returns at once and the window stays modal until
+    // it closes (platform/web/BrowserSideWindowModal.cpp).
+    int exec() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

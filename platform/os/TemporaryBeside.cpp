@@ -147,7 +147,8 @@ namespace {
 bool randomName(std::string& digits)
 {
     unsigned long long value = 0;
-    if (getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value))
+    // getentropy rather than getrandom: the browser's C library has only the former.
+    if (getentropy(&value, sizeof value) != 0)
         return false;
     digits = hexDigits(value);
     return true;

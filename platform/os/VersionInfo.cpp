@@ -100,24 +100,7 @@ bool ReadFileVersionInfo(const std::string& fileName, std::vector<std::uint8_t>&
     return file.Read(range->offset, block.data(), count);
 }
 
-bool QueryVersionBytes(const std::vector<std::uint8_t>& block, const std::string& subBlock,
-                       std::vector<std::uint8_t>& value)
-{
-    const auto found = FindVersionValue(block, subBlock);
-    if (!found)
-        return false;
-    value.assign(found->bytes.begin(), found->bytes.end());
-    return true;
-}
-
-bool QueryVersionText(const std::vector<std::uint8_t>& block, const std::string& subBlock, std::string& value)
-{
-    const auto found = FindVersionValue(block, subBlock);
-    if (!found)
-        return false;
-    value = VersionValueText(*found);
-    return true;
-}
+// QueryVersionBytes and QueryVersionText: VersionQuery.cpp.
 #endif
 
 }  // namespace os

@@ -1,0 +1,183 @@
+// The browser build against the floor (bench/floor.cpp built with the same
+// Qt for WebAssembly), side by side in one run in the same headless Chromium,
+// each served by a plain static server on 127.0.0.1:
+//   - navigation to the first drawn scene (the sky at a bare point), with a
+//     cold cache (a new browser profile) and a warm one (the same profile again);
+//   - bytes the page transfers, as the files are and with gzip -9;
+//   - CPU of all the browser's processes while the page stands (the scenery
+//     moves) and, for the game, while the figure jumps again and again.
+//
+//   node bench/web/run.js BUILD_DIR [STARTS]
+//
+// BUILD_DIR is where scripts/web-build.sh built (build-web): the game's
+// folder is BUILD_DIR/out/plusszo-web (made by the test command, or give
+// PLUSSZO_WEB_FOLDER), the floor is taken from BUILD_DIR/bench.
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const e2e = path.join(__dirname, '..', '..', 'tests', 'web-e2e');
+const { chromium } = require(path.join(e2e, 'node_modules', 'playwright-core'));
+const { ARGS } = require(path.join(e2e, 'lib', 'browser'));
+const { decodePng } = require(path.join(e2e, 'lib', 'png'));
+const { serve } = require(path.join(e2e, 'lib', 'server'));
+
+const build = path.resolve(process.argv[2] || 'build-web');
+const starts = Number(process.argv[3] || 7);
+const SKY = [125, 125, 255];
+
+// The floor's folder: its module beside a copy of the game's page that loads it.
+function floorSite(gameSite) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-floor-'));
+  for (const name of ['qtloader.js', 'plusszo.png'])
+    fs.copyFileSync(path.join(gameSite, name), path.join(site, name));
+  for (const name of ['plusszo_floor.js', 'plusszo_floor.wasm'])
+    fs.copyFileSync(path.join(build, 'bench', name), path.join(site, name));
+  const page = fs.readFileSync(path.join(gameSite, 'index.html'), 'utf8')
+    .replace("loadEmscriptenModule('plusszo')", "loadEmscriptenModule('plusszo_floor')")
+    .replace('var designHeight = 453 + 20;', 'var designHeight = 453;');
+  fs.writeFileSync(path.join(site, 'index.html'), page);
+  return site;
+}
+
+// CPU seconds used so far by every process whose command line names profile.
+function cpuSeconds(profile) {
+  let ticks = 0;
+  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes(profile))
+        continue;
+      const fields = fs.readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
+      ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
+    } catch (e) {
+      // The process ended meanwhile.
+    }
+  }
+  return ticks / 100;  // USER_HZ
+}
+
+// Milliseconds from navigation to the first frame that shows the sky in the
+// column 400 px into the scene.
+async function firstScene(page, url) {
+  const cdp = await page.context().newCDPSession(page);
+  const started = Date.now();
+  await page.goto(url, { waitUntil: 'commit' });
+  for (;;) {
+    const box = await page.evaluate(() => {
+      const game = document.getElementById('game');
+      const r = game ? game.getBoundingClientRect() : { left: 0, top: 0, height: 0 };
+      return [Math.round(r.left), Math.round(r.top), Math.round(r.height)];
+    }).catch(() => [0, 0, 0]);
+    if (Date.now() - started > 60000)
+      throw new Error('no scene within a minute');
+    if (box[2] === 0)
+      continue;  // the page's own script has not laid it out yet
+    const shot = await cdp.send('Page.captureScreenshot',
+                                { format: 'png', clip: { x: box[0] + 400, y: box[1], width: 1, height: box[2], scale: 1 } });
+    const picture = decodePng(Buffer.from(shot.data, 'base64'));
+    for (let y = 0; y < picture.height; y++)
+      if (picture.is(0, y, SKY))
+        return Date.now() - started;
+  }
+}
+
+async function withProfile(use) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-bench-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.PLUSSZO_CHROMIUM || '/usr/bin/chromium', headless: true, args: ARGS,
+    viewport: { width: 1024, height: 768 } });
+  try {
+    return await use(context, context.pages()[0] || await context.newPage(), profile);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return [sorted[0], sorted[Math.floor(sorted.length / 2)], sorted[sorted.length - 1]];
+}
+
+const fmt = (values, digits = 0) => values.map((v) => v.toFixed(digits)).join(' / ');
+
+async function main() {
+  const gameSite = path.resolve(process.env.PLUSSZO_WEB_FOLDER || path.join(build, 'out', 'plusszo-web'));
+  const sites = { floor: floorSite(gameSite), plusszo: gameSite };
+  const results = {};
+  for (const name of Object.keys(sites))
+    results[name] = { cold: [], warm: [], raw: 0, gzip: 0, idle: [], jumping: [] };
+
+  // Starts, the two programs alternately, each with a new profile (cold) and
+  // then again in the same profile (warm).
+  for (let run = 0; run < starts; run++) {
+    for (const name of Object.keys(sites)) {
+      for (const gzip of [false, true]) {
+        const server = await serve(sites[name], { gzip });
+        await withProfile(async (context, page) => {
+          const cold = await firstScene(page, server.url + 'index.html');
+          const sent = server.stats.bytes;
+          if (!gzip) {
+            results[name].cold.push(cold);
+            await page.goto('about:blank');
+            results[name].warm.push(await firstScene(page, server.url + 'index.html'));
+          }
+          results[name][gzip ? 'gzip' : 'raw'] = sent;
+        });
+        await server.close();
+      }
+    }
+  }
+
+  // CPU over ten seconds standing, then (the game) ten seconds of jumps.
+  for (const name of Object.keys(sites)) {
+    const server = await serve(sites[name]);
+    await withProfile(async (context, page, profile) => {
+      await firstScene(page, server.url + 'index.html');
+      await page.waitForTimeout(2000);
+      const share = async (seconds, during) => {
+        const c0 = cpuSeconds(profile), t0 = Date.now();
+        await during(seconds * 1000);
+        return (cpuSeconds(profile) - c0) / ((Date.now() - t0) / 1000) * 100;
+      };
+      results[name].idle.push(await share(10, (ms) => page.waitForTimeout(ms)));
+      if (name === 'plusszo') {
+        // Enter jumps, Enter again draws the next exercise: a jump always in the air.
+        await page.mouse.click(...await page.evaluate(() => {
+          const r = document.getElementById('game').getBoundingClientRect();
+          return [r.left + 150, r.top + 21 + 371 + 20];
+        }));
+        results[name].jumping.push(await share(10, async (ms) => {
+          const end = Date.now() + ms;
+          while (Date.now() < end) {
+            await page.keyboard.press('Enter');
+            await page.waitForTimeout(1200);
+          }
+        }));
+      }
+    });
+    await server.close();
+  }
+
+  const f = results.floor, p = results.plusszo;
+  const ratio = (a, b) => summary(a).map((v, i) => v / summary(b)[i]);
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  const lines = [
+    '| figure | floor | plusszo | plusszo / floor | target |',
+    '|---|---|---|---|---|',
+    `| first scene, cold cache, ${starts} starts (ms) | ${fmt(summary(f.cold))} | ${fmt(summary(p.cold))} | ${fmt(ratio(p.cold, f.cold), 2)} | <= 1.3, < 2000 ms |`,
+    `| first scene, warm cache (ms) | ${fmt(summary(f.warm))} | ${fmt(summary(p.warm))} | ${fmt(ratio(p.warm, f.warm), 2)} | <= 1.3, < 2000 ms |`,
+    `| transferred, as the files are (MB) | ${mb(f.raw)} | ${mb(p.raw)} | ${(p.raw / f.raw).toFixed(2)} | |`,
+    `| transferred with gzip -9 (MB) | ${mb(f.gzip)} | ${mb(p.gzip)} | ${(p.gzip / f.gzip).toFixed(2)} | < 6 MB |`,
+    `| CPU standing, scenery moving (% of one core) | ${f.idle[0].toFixed(1)} | ${p.idle[0].toFixed(1)} | ${(p.idle[0] / f.idle[0]).toFixed(2)} | |`,
+    `| CPU while jumping (% of one core) | | ${p.jumping[0].toFixed(1)} | | |`,
+  ];
+  console.log(lines.join('\n'));
+  fs.rmSync(sites.floor, { recursive: true, force: true });
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,21 @@
+// Application::Run on the desktop: the main window as its state says, then
+// the message loop. The browser has its own (web/BrowserApplicationRun.cpp).
+#include "Application.h"
+
+#include <QApplication>
+
+namespace platform {
+
+int Application::Run()
+{
+    QWidget* main = MainForm();
+    if (main == nullptr)
+        return 0;
+    if (main->windowState() & Qt::WindowMaximized)
+        main->showMaximized();
+    else
+        main->show();
+    return QApplication::exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+# The browser build (Qt for WebAssembly with Debian's emscripten): what a
+# program needs beyond Qt's own link options.
+
+# Linked into every browser program: -Os at link as at compile (the size the
+# browser fetches).
+set(PLUSSZO_BROWSER_LINK_OPTIONS -Os)
+
+set(PLUSSZO_BROWSER_DIR ${CMAKE_CURRENT_LIST_DIR})
+# Liberation Sans, carried inside the program (the page has no installed faces).
+set(PLUSSZO_BROWSER_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
+    "Folder with LiberationSans-Regular.ttf and LiberationSans-Bold.ttf (Debian's fonts-liberation2)")
+
+# Options every browser program is linked with (the game and the floor it is
+# measured against).
+# Qt's own qt_add_executable would add the first two (the runtime functions
+# its platform plugin calls, the memory it starts with); the game is an
+# ordinary executable, so they are given here, with ENV, through which Qt's
+# loader hands the page's environment (the scale) to the program.
+function(plusszo_browser_link_options target)
+  target_link_options(${target} PRIVATE ${PLUSSZO_BROWSER_LINK_OPTIONS}
+                      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,ENV" "SHELL:-s INITIAL_MEMORY=50MB")
+  plusszo_browser_exception_catching(${target})
+endfunction()
+
+# Exception catching on at the link, after Qt's options that turn it off (a
+# link item comes after every link option).
+function(plusszo_browser_exception_catching target)
+  target_link_libraries(${target} PRIVATE -sDISABLE_EXCEPTION_CATCHING=0)
+endfunction()
+
+# The game: its faces, and its settings folder in the browser's storage.
+function(plusszo_browser_program target)
+  qt_add_resources(${target} "browser_fonts" PREFIX "/fonts" BASE "${PLUSSZO_BROWSER_FONT_DIR}"
+                   FILES "${PLUSSZO_BROWSER_FONT_DIR}/LiberationSans-Regular.ttf"
+                         "${PLUSSZO_BROWSER_FONT_DIR}/LiberationSans-Bold.ttf")
+  plusszo_browser_link_options(${target})
+  target_link_options(${target} PRIVATE "SHELL:--pre-js ${PLUSSZO_BROWSER_DIR}/BrowserStorage.js" -lidbfs.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PLUSSZO_BROWSER_DIR}/BrowserStorage.js)
+endfunction()
+
+# A plain test program run under Node: compiled at once rather than fetched
+# (Node's fetch cannot read a file path), with the machine's real files.
+function(plusszo_node_link_options target)
+  target_link_options(${target} PRIVATE -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+                                        -sEXIT_RUNTIME=1)
+  plusszo_browser_exception_catching(${target})
+endfunction()

@@ -1,0 +1,9 @@
+// Window placement in the browser: the main window fills the page's canvas,
+// which the page itself sizes to the browser's window, so a place or size of
+// its own means nothing there. The placement keys of the settings file are
+// neither read nor written (a file taken from a desktop keeps them as they are).
+#include "FormPlacement.h"
+
+void LoadFormPlacement(QWidget& /*window*/) {}
+
+void SaveFormPlacement(QWidget& /*window*/) {}

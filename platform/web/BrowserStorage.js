@@ -1,0 +1,51 @@
+// The game's settings folder in the browser's persistent storage (IndexedDB,
+// through Emscripten's IDBFS). Linked with --pre-js: it runs inside the module,
+// where FS and IDBFS are. The folder is read from storage before the program
+// starts, and written back after every save: a save ends with its new file
+// renamed over the old one, so every rename into the folder is followed by a
+// write-back. Without storage (private browsing, storage blocked) the folder
+// lives in memory for this visit only and the game plays on with the defaults.
+Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  // The user's settings folder as the program computes it (HOME is Emscripten's).
+  var folder = '/home/web_user/.config/plusszo';
+  try {
+    FS.mkdirTree(folder);
+    FS.mount(IDBFS, {}, folder);
+  } catch (e) {
+    return;
+  }
+
+  var writing = false;
+  var again = false;
+  function writeBack() {
+    if (writing) {
+      again = true;
+      return;
+    }
+    writing = true;
+    FS.syncfs(false, function () {
+      writing = false;
+      Module['plusszoSettingsStored'] = (Module['plusszoSettingsStored'] || 0) + 1;
+      if (again) {
+        again = false;
+        writeBack();
+      }
+    });
+  }
+
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename(from, to);
+    if (String(to).indexOf(folder + '/') === 0)
+      writeBack();
+  };
+
+  addRunDependency('plusszo-settings');
+  try {
+    FS.syncfs(true, function () {
+      removeRunDependency('plusszo-settings');
+    });
+  } catch (e) {
+    removeRunDependency('plusszo-settings');
+  }
+});

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds Plusszo for the browser (WebAssembly) on Debian 12 and lays out the
+# folder a static web server serves:
+#
+#   scripts/web-build.sh DIR      (as root the first time: installs what it needs)
+#
+#   DIR/plusszo-web/              index.html, plusszo.js, plusszo.wasm,
+#                                 qtloader.js, the icon and the licence of the
+#                                 face the program carries; relative addresses
+#                                 only, so it works from any sub-path
+#
+# The build itself stays in $PLUSSZO_WEB_BUILD (default build-web), with the
+# core tests built for Node and the benchmark's floor program.
+#
+# Qt for WebAssembly comes from the archive qt6-wasm-6.4.2.tar.xz in
+# $PLUSSZO_WEB_QT (default: ../shared/web-qt beside the source folder).
+# Without it, scripts/web-qt.sh makes the archive from Debian's Qt source into
+# build-web-qt/ (about an hour on 2 cores, once).
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+[ $# -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
+out="$(realpath -m "$1")"
+build="$(realpath -m "${PLUSSZO_WEB_BUILD:-$repo/build-web}")"
+qt_archive_name=qt6-wasm-6.4.2.tar.xz
+qt_dir="${PLUSSZO_WEB_QT:-$repo/../shared/web-qt}"
+
+"$repo/scripts/setup.sh" web
+
+. "$repo/scripts/qt-archive.sh"
+unpack_qt_archive "$qt_archive_name" "$qt_dir" "$repo/build-web-qt" "$build" "Qt for WebAssembly" \
+  env OUT="$repo/build-web-qt" "$repo/scripts/web-qt.sh" "$repo/build-web-qt/work"
+
+# Debian's emscripten runs its optimiser with the machine's node, which must
+# find Debian's acorn; its cache is its own, prebuilt (EM_CACHE stays unset).
+# Qt's CMake checks the emscripten version through an EMSDK folder, which
+# Debian's emscripten does not have: a small one names it.
+export NODE_PATH=/usr/share/nodejs
+unset EM_CACHE
+emsdk="$build/emsdk"
+mkdir -p "$emsdk/upstream/emscripten"
+ln -sf /usr/bin/emcc "$emsdk/upstream/emscripten/emcc"
+echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$emsdk/.emscripten"
+export EMSDK="$emsdk"
+
+if [ ! -f "$build/build.ninja" ]; then
+  "$qt/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DPLUSSZO_BENCH=ON ${PLUSSZO_WEB_CMAKE_ARGS:-} >"$build/configure.log" ||
+    { cat "$build/configure.log" >&2; exit 1; }
+fi
+ninja -C "$build" -j"$(nproc)" plusszo plusszo_floor plusszo_core_tests
+
+# The folder to serve: the page of our own, the module, Qt's loader, the icon,
+# and the licence of Liberation Sans, which the module carries.
+site="$out/plusszo-web"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$repo/platform/web/index.html" "$site/index.html"
+cp "$build/app/plusszo.js" "$build/app/plusszo.wasm" "$site/"
+cp "$qt/plugins/platforms/qtloader.js" "$site/"
+cp "$repo/assets/plusszo.png" "$site/plusszo.png"
+cp /usr/share/doc/fonts-liberation2/copyright "$site/LiberationSans-LICENSE.txt"
+ls -l "$site"
+echo "The browser build is in $site"
+echo "Serve it with: python3 -m http.server --directory $site --bind 127.0.0.1 8000"
+echo "and open http://127.0.0.1:8000/ (any static web server will do, from any sub-path)"
