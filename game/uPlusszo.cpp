@@ -9,6 +9,7 @@
 #include "uNevjegy.h"
 #include "uPlusszoAccessible.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -110,6 +111,10 @@ void TfrmPlusszo::buildControlStrip()
                 if (on)
                     rbKivonClick();
             }));
+    // A click on an operation leaves the keyboard with the answer, not on the
+    // button, where digits and Enter would do nothing.
+    for (QRadioButton* radio : {rbPlusszo, rbKivon})
+        connect(radio, &QRadioButton::clicked, this, [this] { takeAnswerFocus(); });
 
     Label7 = ColourLabel(Panel3, QStringLiteral("Számolás"), smallWhite, clWhite, 241, 12);
 
@@ -132,6 +137,10 @@ void TfrmPlusszo::buildControlStrip()
             }));
     connect(cobMax->lineEdit(), &QLineEdit::textEdited, this,
             platform::Guard([this](const QString& text) { limitTextEdited(text); }));
+    // Once the list closes, the keyboard goes back to the answer: Up and Down
+    // would otherwise go on changing the limit, and drawing new exercises, in
+    // a field that does not look as if it had the keyboard.
+    cobMax->view()->window()->installEventFilter(this);
 }
 
 void TfrmPlusszo::buildScoreStrip()
@@ -380,7 +389,9 @@ void TfrmPlusszo::ResetScore()
 
 bool TfrmPlusszo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtEredm && event->type() == QEvent::KeyRelease) {
+    if (watched == cobMax->view()->window() && event->type() == QEvent::Hide) {
+        takeAnswerFocus();
+    } else if (watched == edtEredm && event->type() == QEvent::KeyRelease) {
         platform::RunGuarded([this] { edtEredmKeyUp(); });
     } else if (watched == pnlHely1 || watched == pnlHely2) {
         auto* island = static_cast<QFrame*>(watched);

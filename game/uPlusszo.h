@@ -146,7 +146,8 @@ private:
     void showFrame(const platform::TImage* frame);
     void limitTextEdited(const QString& text);
     bool entersAnswer(const QWidget* focus) const;  // Enter there means the button
-    void focusAnswerBox();
+    void focusAnswerBox();   // unless the keyboard is at work elsewhere
+    void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
     void nameControls();
     void nameAnswerBox();
     QFrame* movableIsland() const;

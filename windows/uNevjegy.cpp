@@ -46,7 +46,7 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     setFont(platform::DesignFont(13));
     look::SetBackground(this, clNavy);
-    OpenAddress = OpenWithProgram;
+    OpenAddress = OpenWithProgramOrShell;
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(0, 0, kClientWidth, kClientHeight);
