@@ -3,6 +3,7 @@
 #
 # - it speaks Hungarian, the game's language, whatever the language of
 #   Windows (English when started with /EN);
+# - its last page offers to start the game, in Hungarian;
 # - it carries a version resource: product, version, publisher;
 # - its uninstaller also removes the publisher's registry key once it is empty.
 #
@@ -36,6 +37,9 @@ _plusszo_nsis_replace(";Languages\n" ";Languages\n
   VIAddVersionKey /LANG=\${LANG_HUNGARIAN} \"FileDescription\" \"Plusszo telepítő\"
   VIAddVersionKey /LANG=\${LANG_HUNGARIAN} \"LegalCopyright\" \"© Kavrin\"
 ")
+
+_plusszo_nsis_replace("@CPACK_NSIS_INSTALLER_MUI_FINISHPAGE_RUN_CODE@\n"
+  "!define MUI_FINISHPAGE_RUN_TEXT \"Plusszo indítása\"\n@CPACK_NSIS_INSTALLER_MUI_FINISHPAGE_RUN_CODE@\n")
 
 # Windows would pick the language of its own user interface among those above.
 _plusszo_nsis_replace("Function .onInit\n" "Function .onInit

@@ -155,6 +155,7 @@ private:
     game::NumberLine numberLine() const;
     void showMovableNumber();
     void showFigure();
+    void showEndLabels();  // "1" and the limit, unless an island's label covers part of them
     void showJumpButton();
     game::CloudPictures cloudPictureSizes() const;
 

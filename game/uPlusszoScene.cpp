@@ -136,6 +136,14 @@ void TfrmPlusszo::LayoutScene()
     movableLabel()->raise();
     movableIsland()->raise();
     WaveStrip->move(WaveStrip->x(), out.waveTop);
+    showEndLabels();
+}
+
+void TfrmPlusszo::showEndLabels()
+{
+    const auto span = [](const QLabel* label) { return game::LabelSpan{label->x(), label->width()}; };
+    for (QLabel* end : {lbl1, lblVeg})
+        end->setVisible(game::EndLabelClear(span(end), span(lblHely1), span(lblHely2)));
 }
 
 void TfrmPlusszo::FormResize() { LayoutScene(); }
@@ -177,6 +185,7 @@ void TfrmPlusszo::pnlHely2MouseMove(QFrame*, int x)
                                                                      island->width(), movableLabel()->width());
     island->move(place.islandLeft, island->y());
     movableLabel()->move(place.labelLeft, movableLabel()->y());
+    showEndLabels();
 }
 
 void TfrmPlusszo::pnlHely2MouseUp(QFrame*, Qt::MouseButton button)

@@ -104,7 +104,7 @@ TEST_F(KeyboardTest, DigitTypedAnywhereGoesIntoTheAnswerBox)
     window->cobMax->lineEdit()->end(false);
     type("0");
     EXPECT_EQ(window->cobMax->currentText(), "10-ig0");
-    EXPECT_EQ(window->edtEredm->text(), "7");
+    EXPECT_EQ(QApplication::focusWidget(), window->cobMax);
 }
 
 // After a click on an operation, and after the limit list closes, the keyboard

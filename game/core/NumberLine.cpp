@@ -44,6 +44,14 @@ SceneLayout LayoutSceneFor(const SceneInput& in)
     return out;
 }
 
+bool EndLabelClear(LabelSpan end, LabelSpan island1, LabelSpan island2)
+{
+    const auto apart = [end](LabelSpan island) {
+        return island.left + island.width <= end.left || end.left + end.width <= island.left;
+    };
+    return apart(island1) && apart(island2);
+}
+
 std::int32_t DraggedNumber(double unit, int x, int dragStartX, std::int32_t current, std::int32_t limit)
 {
     const int steps = Round((x - dragStartX) / unit);

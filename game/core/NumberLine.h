@@ -48,6 +48,19 @@ struct SceneLayout {
 // order of rounding and of the shift into the water strip's coordinates.
 SceneLayout LayoutSceneFor(const SceneInput& in);
 
+// Where a label stands across the water strip: its left edge and width.
+struct LabelSpan {
+    int left = 0;
+    int width = 0;
+};
+
+// Whether an end label of the number line ("1", the limit) is clear of both
+// islands' labels, which stand in front of it. Where one covers part of it,
+// the end label is not shown at all: what would peek out beside the island's
+// number reads as one of its digits ("01" for 0 and 1, "990" for 99 in front
+// of 100).
+bool EndLabelClear(LabelSpan end, LabelSpan island1, LabelSpan island2);
+
 // The movable island's number after the mouse moved to x (both measured within
 // the island) from the grab point: it steps once the mouse is more than half a
 // unit away, and is held at Limit going right and at 0 going left.

@@ -295,6 +295,9 @@ class Installer(unittest.TestCase):
         wait_until(lambda: not os.path.exists(folder), timeout=WINE_TIMEOUT, what="the uninstall")
         self.assertFalse(os.path.exists(start_menu))
         self.assertTrue(os.path.exists(settings))
+        # No empty key of the publisher is left behind in the registry either.
+        self.assertNotEqual(subprocess.run(["wine", "reg", "query", r"HKLM\Software\Kavrin"], env=wine_env(os.environ),
+                                           capture_output=True, timeout=WINE_TIMEOUT).returncode, 0)
 
 
 if __name__ == "__main__":
