@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "FontPreload.h"
 #include "Fonts.h"
+#include "FontsBundled.h"
 #include "GraphicalDisplay.h"
 #include "Picture.h"
 #include "ProcessInfo.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
     // Ties the running windows to the desktop entry (and its icon) that starts them.
     QGuiApplication::setDesktopFileName(QStringLiteral("hu.kavrin.plusszo"));
     fontPreload.ApplicationCreated();
+    // The stand-in face travels with the Windows program: registered before
+    // the first text is measured, it is there whatever the system has.
+    platform::RegisterBundledFonts(platform::BundledFontFiles(QCoreApplication::applicationDirPath()));
     qtApplication.setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
     // Every window is set in the design face, and so is whatever Qt lays out in
     // the default face (a line edit's first layout, message boxes): one face

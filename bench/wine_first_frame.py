@@ -4,13 +4,15 @@ game (plusszo.exe) against the bare floor program (plusszo_floor.exe), both
 built with the same Qt for Windows, started alternately on one Xvfb in one
 warm Wine prefix.
 
-    bench/wine_first_frame.py BUILD [STARTS]     (BUILD: the Windows build folder)
+    bench/wine_first_frame.py BUILD [STARTS] [cold]     (BUILD: the Windows build folder)
 
 First frame: from the start of `wine program.exe` until the display shows the
 scene's sky. Memory: the program's resident set two seconds later (Wine's own
 process for it, which is the Windows program). One Wine server stays for the
 whole series, as Wine's services do on a desktop that has run a Windows
-program before."""
+program before (warm starts). With "cold", Wine is stopped before every start,
+which then pays for Wine's server and services too, as the first Windows
+program started on a desktop does."""
 
 import os
 import statistics
@@ -33,7 +35,14 @@ def resident_mb(pid):
     return 0.0
 
 
-def one_start(session, program, env):
+def stop_wine(env):
+    subprocess.run(["wineserver", "-k"], env=env)
+    subprocess.run(["wineserver", "-w"], env=env)
+
+
+def one_start(session, program, env, cold=False):
+    if cold:
+        stop_wine(env)
     begin = time.monotonic()
     process = subprocess.Popen(["wine", program], env=env, cwd=os.path.dirname(program),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -55,6 +64,7 @@ def summary(values):
 def main():
     build = os.path.abspath(sys.argv[1])
     starts = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    cold = len(sys.argv) > 3 and sys.argv[3] == "cold"
     programs = {"floor": os.path.join(build, "bench", "plusszo_floor.exe"),
                 "plusszo": os.path.join(build, "app", "plusszo.exe")}
     with XSession() as session:
@@ -69,11 +79,11 @@ def main():
             one_start(session, program, env)
         for _ in range(starts):
             for name, program in programs.items():
-                results[name].append(one_start(session, program, env))
-        subprocess.run(["wineserver", "-k"], env=env)
+                results[name].append(one_start(session, program, env, cold))
+        stop_wine(env)
         print("| figure | floor | plusszo | plusszo / floor |")
         print("|---|---|---|---|")
-        for index, figure in ((0, "first frame, %d starts (ms)" % starts), (1, "resident memory (MB)")):
+        for index, figure in ((0, "first frame, %d %s starts (ms)" % (starts, "cold" if cold else "warm")), (1, "resident memory (MB)")):
             floor = [r[index] for r in results["floor"]]
             game = [r[index] for r in results["plusszo"]]
             ratios = [g / f for g, f in zip(game, floor)]

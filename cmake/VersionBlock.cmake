@@ -6,7 +6,10 @@
 # unreferenced sections. Only CMake is needed to build it.
 #
 #   plusszo_embed_version_block(<target> VERSION <x.y.z> COMPANY_NAME <text>
-#       PRODUCT_NAME <text> LANGUAGE <id> CODE_PAGE <number>)
+#       PRODUCT_NAME <text> FILE_DESCRIPTION <text> LANGUAGE <id> CODE_PAGE <number>)
+#
+# The file description is what Windows names the program by in its task
+# manager and in the file's properties.
 
 if(WIN32)
   enable_language(RC)
@@ -91,7 +94,7 @@ function(_plusszo_vb_string out key text)
 endfunction()
 
 function(plusszo_embed_version_block target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;COMPANY_NAME;PRODUCT_NAME;LANGUAGE;CODE_PAGE" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;COMPANY_NAME;PRODUCT_NAME;FILE_DESCRIPTION;LANGUAGE;CODE_PAGE" "")
   if(NOT ARG_VERSION MATCHES "^([0-9]+)\\.([0-9]+)(\\.([0-9]+))?(\\.([0-9]+))?$")
     message(FATAL_ERROR "Version must be numbers separated by dots: ${ARG_VERSION}")
   endif()
@@ -126,6 +129,7 @@ BEGIN
         BLOCK \"${table_key}\"
         BEGIN
             VALUE \"CompanyName\", \"${ARG_COMPANY_NAME}\"
+            VALUE \"FileDescription\", \"${ARG_FILE_DESCRIPTION}\"
             VALUE \"FileVersion\", \"${ARG_VERSION}\"
             VALUE \"ProductName\", \"${ARG_PRODUCT_NAME}\"
             VALUE \"ProductVersion\", \"${ARG_VERSION}\"
@@ -154,10 +158,11 @@ END
   endforeach()
 
   _plusszo_vb_string(company "CompanyName" "${ARG_COMPANY_NAME}")
+  _plusszo_vb_string(description "FileDescription" "${ARG_FILE_DESCRIPTION}")
   _plusszo_vb_string(file_version "FileVersion" "${ARG_VERSION}")
   _plusszo_vb_string(product "ProductName" "${ARG_PRODUCT_NAME}")
   _plusszo_vb_string(product_version "ProductVersion" "${ARG_VERSION}")
-  _plusszo_vb_node(table "${table_key}" 1 "" 0 "${company}" "${file_version}" "${product}" "${product_version}")
+  _plusszo_vb_node(table "${table_key}" 1 "" 0 "${company}" "${description}" "${file_version}" "${product}" "${product_version}")
   _plusszo_vb_node(strings "StringFileInfo" 1 "" 0 "${table}")
   _plusszo_vb_le(language_bytes ${ARG_LANGUAGE} 2)
   _plusszo_vb_le(code_page_bytes ${ARG_CODE_PAGE} 2)

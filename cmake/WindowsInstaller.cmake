@@ -23,6 +23,8 @@ set(CPACK_NSIS_MUI_UNIICON "${CMAKE_CURRENT_LIST_DIR}/../assets/plusszo.ico")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "plusszo.exe")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
+# The last page offers to start the game.
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN "plusszo.exe")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # The installer is a 64-bit program (CPACK_NSIS_DEFINES, set in the top-level
 # CMakeLists.txt): it sees the real Program Files and registry, and runs where

@@ -165,6 +165,8 @@ void TSceneView::ShowScene()
     showNumber(lblVeg, state_.Limit());
     lbl1->move(layout.lbl1Left, lbl1->y());
     lblVeg->move(layout.lblVegLeft, lblVeg->y());
+    lbl1->setVisible(layout.lbl1Shown);
+    lblVeg->setVisible(layout.lblVegShown);
     for (const int tag : {1, 2}) {
         showNumber(islandLabel(tag), state_.IslandNumber(tag));
         islandLabel(tag)->raise();

@@ -9,6 +9,8 @@
 #include "platform/Fonts.h"
 #include "windows/uNevjegy.h"
 
+#include <QAbstractItemView>
+
 TfrmPlusszo* frmPlusszo = nullptr;
 
 namespace {
@@ -113,6 +115,10 @@ void TfrmPlusszo::buildControlStrip()
                 if (on)
                     rbKivonClick();
             }));
+    // A click on an operation leaves the keyboard with the answer, not on the
+    // button, where digits and Enter would do nothing.
+    for (QRadioButton* radio : {rbPlusszo, rbKivon})
+        connect(radio, &QRadioButton::clicked, this, [this] { takeAnswerFocus(); });
 
     Label7 = ColourLabel(Panel3, QStringLiteral("Számolás"), smallWhite, clWhite, 241, 12);
 
@@ -135,6 +141,10 @@ void TfrmPlusszo::buildControlStrip()
             }));
     connect(cobMax->lineEdit(), &QLineEdit::textEdited, this,
             platform::Guard([this](const QString& text) { limitTextEdited(text); }));
+    // Once the list closes, the keyboard goes back to the answer: Up and Down
+    // would otherwise go on changing the limit, and drawing new exercises, in
+    // a field that does not look as if it had the keyboard.
+    cobMax->view()->window()->installEventFilter(this);
 }
 
 void TfrmPlusszo::buildScoreStrip()

@@ -147,7 +147,8 @@ private:
     void showJumpButton();
     void limitTextEdited(const QString& text);
     bool entersAnswer(const QWidget* focus) const;  // Enter there means the button
-    void focusAnswerBox();
+    void focusAnswerBox();   // unless the keyboard is at work elsewhere
+    void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
     void nameControls();
     void nameAnswerBox();
 

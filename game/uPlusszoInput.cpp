@@ -6,10 +6,14 @@
 #include "common/TextNumber.h"
 #include "platform/Application.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 bool TfrmPlusszo::eventFilter(QObject* watched, QEvent* event)
 {
+    // Once the limit list closes, the keyboard goes back to the answer.
+    if (watched == cobMax->view()->window() && event->type() == QEvent::Hide)
+        takeAnswerFocus();
     // A held key repeats its release with every repeated press; only the real
     // release is the key's release.
     if (watched == edtEredm && event->type() == QEvent::KeyRelease &&

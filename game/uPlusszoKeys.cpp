@@ -1,9 +1,11 @@
 // Playing with the keyboard: Enter jumps and then draws the next exercise; the
-// answer box takes only what reads as a whole number.
+// answer box takes only what reads as a whole number, and a digit typed
+// anywhere in the window goes there.
 #include "uPlusszo.h"
 
 #include "Application.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 AnswerValidator::State AnswerValidator::validate(QString& input, int& pos) const
@@ -31,8 +33,29 @@ bool TfrmPlusszo::entersAnswer(const QWidget* focus) const
     return focus == nullptr || focus == this || focus == edtEredm || focus == udEredm || udEredm->isAncestorOf(focus);
 }
 
+namespace {
+
+// A digit key as a child types it, without a shortcut modifier.
+bool isTypedDigit(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    const Qt::KeyboardModifiers shortcut = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9') &&
+           !(event.modifiers() & shortcut);
+}
+
+}  // namespace
+
 void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
 {
+    // A digit that reaches the window was taken by nothing on its way (the
+    // limit's field keeps its own): it is a child answering from wherever the
+    // keyboard was left, a radio button say.
+    if (isTypedDigit(*event) && edtEredm->isEnabled() && focusWidget() != edtEredm) {
+        takeAnswerFocus();
+        QCoreApplication::sendEvent(edtEredm, event);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Enter stands for the button, whose caption says what it does; a held key
     // does not go on to the next exercise by itself. In the limit list and on
@@ -51,6 +74,14 @@ void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TfrmPlusszo::takeAnswerFocus()
+{
+    if (!edtEredm->isEnabled())
+        return;
+    edtEredm->setFocus(Qt::OtherFocusReason);
+    edtEredm->selectAll();
 }
 
 void TfrmPlusszo::focusAnswerBox()

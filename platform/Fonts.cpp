@@ -17,16 +17,6 @@ const QString& designedFamily()
     return family;
 }
 
-// Liberation Sans has the digit widths the layout is measured with (9 px per
-// digit at 16 px). It is asked for by its own name: for a face that is not
-// installed Qt first sorts every installed face against the request (a costly
-// font configuration query for each style) before it takes a stand-in.
-const QString& standInFamily()
-{
-    static const QString family = QStringLiteral("Liberation Sans");
-    return family;
-}
-
 bool designedFamilyInstalled()
 {
     static const bool installed = QFontDatabase::families().contains(designedFamily(), Qt::CaseInsensitive);
@@ -39,7 +29,7 @@ bool designedFamilyInstalled()
 QString familyFor(int pixelSize, bool bold)
 {
     if (!designedFamilyInstalled())
-        return standInFamily();
+        return StandInFamily();
     static std::map<std::pair<int, bool>, QString> chosen;
     const auto key = std::make_pair(pixelSize, bold);
     auto found = chosen.find(key);
@@ -50,12 +40,22 @@ QString familyFor(int pixelSize, bool bold)
         const QFontInfo given(font);
         const bool hasTheSize = given.family().compare(designedFamily(), Qt::CaseInsensitive) == 0 &&
                                 given.pixelSize() == pixelSize;
-        found = chosen.emplace(key, hasTheSize ? designedFamily() : standInFamily()).first;
+        found = chosen.emplace(key, hasTheSize ? designedFamily() : StandInFamily()).first;
     }
     return found->second;
 }
 
 }  // namespace
+
+// Liberation Sans has the digit widths the layout is measured with (9 px per
+// digit at 16 px). It is asked for by its own name: for a face that is not
+// installed Qt first sorts every installed face against the request (a costly
+// font configuration query for each style) before it takes a stand-in.
+const QString& StandInFamily()
+{
+    static const QString family = QStringLiteral("Liberation Sans");
+    return family;
+}
 
 QFont DesignFont(int pixelSize, bool bold)
 {

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// The stand-in face, Liberation Sans: the design face's digit widths, and
+// Arial's letter widths.
+const QString& StandInFamily();
+
 // A font of the given character height in pixels.
 QFont DesignFont(int pixelSize, bool bold = false);
 

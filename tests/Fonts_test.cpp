@@ -1,13 +1,17 @@
 // The design face: found where it is installed, at the sizes the windows use,
 // with the digit widths the number line is laid out with.
 #include "Fonts.h"
+#include "FontsBundled.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,32 @@ TEST(Fonts, NumberLabelsAreNinePixelsADigit)
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("10")), 18);
     // The design's 45 px; Liberation Sans's hinting on Linux gives one less.
     EXPECT_NEAR(metrics.horizontalAdvance(QStringLiteral("30000")), 45, 1);
+}
+
+// The faces shipped in fonts\ beside the program are listed by name and
+// registered for it; what is not a readable face is left out.
+TEST(Fonts, ShippedFacesAreRegisteredForTheProgram)
+{
+    if (windowsWithoutItsFonts())
+        GTEST_SKIP() << "run on the windows platform";
+    const QString shipped = QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
+    if (!QFile::exists(shipped))
+        GTEST_SKIP() << "no " << shipped.toStdString();
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    EXPECT_TRUE(platform::BundledFontFiles(program.path()).isEmpty());
+    QDir(program.path()).mkdir(QStringLiteral("fonts"));
+    const QDir fonts(program.filePath(QStringLiteral("fonts")));
+    ASSERT_TRUE(QFile::copy(shipped, fonts.filePath(QStringLiteral("b.ttf"))));
+    for (const char* name : {"a.ttf", "LICENSE.txt"}) {
+        QFile other(fonts.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("not a face");
+    }
+    const QStringList files = platform::BundledFontFiles(program.path());
+    EXPECT_EQ(files, QStringList({fonts.filePath(QStringLiteral("a.ttf")), fonts.filePath(QStringLiteral("b.ttf"))}));
+    EXPECT_EQ(platform::RegisterBundledFonts(files), QStringList{platform::StandInFamily()});
+    EXPECT_TRUE(QFontDatabase::families().contains(platform::StandInFamily()));
 }
 
 #ifdef _WIN32

@@ -3,6 +3,7 @@
 #include "Launch.h"
 #include "ProcessInfo.h"
 #include "ServiceTestFolder.h"
+#include "ShellOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -564,3 +565,14 @@ TEST(Launch, AShellInTheExecLineRunsNoPartOfTheAddress)
     EXPECT_FALSE(std::filesystem::exists(browserLog));
 }
 #endif
+
+// Only a web address goes to the shell, as one word: a file name or a command
+// line would be opened or started.
+TEST(Launch, ShellTakesWebAddressesOnly)
+{
+    for (const char* address : {"https://www.kavrin.example/", "HTTP://example.org/a%20b?x=1&y=2"})
+        EXPECT_TRUE(os::IsShellWebAddress(address)) << address;
+    for (const char* other : {"", "C:\\Windows\\notepad.exe", "file:///C:/x.htm", "mailto:a@b.c", "www.kavrin.example",
+                              "https://a.example/ b", "https://a.example/\"x", "http:/a.example"})
+        EXPECT_FALSE(os::IsShellWebAddress(other)) << other;
+}

@@ -130,3 +130,35 @@ TEST(NumberLine, DraggedLabelRoundsBeforeTheShiftInAnAdditionAndAfterInASubtract
 }
 
 }  // namespace
+
+// An end label is shown only where no island's label covers part of it: at
+// 100-ig the island's "0" would leave the "1" peeking out as "01", and "99"
+// in front of "100" would read "990". Labels of 9 px a digit, the movable
+// island at its number, the fixed one at the start; from 10-ig to 50-ig the
+// "1" stays clear of the "0".
+TEST(NumberLine, EndLabelsShowOnlyWhereNoIslandLabelCoversThem)
+{
+    struct Case {
+        std::int32_t limit, start, movable;
+        bool oneShown, limitShown;
+    };
+    const Case cases[] = {
+        {10, 5, 0, true, true},       {20, 10, 0, true, true},      {50, 25, 0, true, true},
+        {100, 50, 0, false, true},    {100, 99, 0, false, false},   {100, 50, 98, true, false},
+        {100, 2, 50, false, true},    {100, 9, 50, true, true},     {200, 100, 0, false, true},
+        {1000, 500, 0, false, true},  {10000, 9999, 0, false, false}, {30000, 15000, 0, false, true},
+        {30000, 15000, 29990, true, false},
+    };
+    for (const Case& c : cases) {
+        SceneInput in = designScene(true, c.start, c.start, c.movable);
+        in.limit = c.limit;
+        in.lblVegWidth = 9 * static_cast<int>(std::to_string(c.limit).size());
+        const SceneLayout out = LayoutSceneFor(in);
+        const LabelSpan island1{out.label1Left, in.lblHely1Width};
+        const LabelSpan island2{out.label2Left, in.lblHely2Width};
+        EXPECT_EQ(EndLabelClear({out.lbl1Left, in.lbl1Width}, island1, island2), c.oneShown)
+            << c.limit << " " << c.start << " " << c.movable;
+        EXPECT_EQ(EndLabelClear({out.lblVegLeft, in.lblVegWidth}, island1, island2), c.limitShown)
+            << c.limit << " " << c.start << " " << c.movable;
+    }
+}

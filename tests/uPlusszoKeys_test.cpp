@@ -113,3 +113,44 @@ TEST_F(KeyboardTest, HeldUpKeyMovesTheIslandOnlyAtTheRealRelease)
     EXPECT_EQ(state().MovableNumber(), 5);
     EXPECT_EQ(window->pnlFo->lblHely2->text(), "5");
 }
+
+// A digit typed where nothing takes it (a radio button has the keyboard) is an
+// answer: it goes into the answer box, in place of what the box showed, and
+// moves the island. The limit's own field keeps its digits.
+TEST_F(KeyboardTest, DigitTypedAnywhereGoesIntoTheAnswerBox)
+{
+    exercise(false, 2, 9);
+    window->rbKivon->setFocus();
+    type("7");
+    EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
+    EXPECT_EQ(window->edtEredm->text(), "7");
+    EXPECT_EQ(window->pnlFo->lblHely1->text(), "7");
+
+    window->cobMax->lineEdit()->setFocus();
+    window->cobMax->lineEdit()->end(false);
+    type("0");
+    EXPECT_EQ(window->cobMax->currentText(), "10-ig0");
+    EXPECT_EQ(QApplication::focusWidget(), window->cobMax);
+}
+
+// After a click on an operation, and after the limit list closes, the keyboard
+// is back in the answer box, with its number selected: typed digits replace
+// it, Enter jumps, and Up and Down step the answer, not the limit.
+TEST_F(KeyboardTest, AnswerBoxTakesTheKeyboardBackFromRadioButtonsAndTheLimitList)
+{
+    for (QRadioButton* radio : {window->rbKivon, window->rbKivon, window->rbPlusszo}) {
+        radio->setFocus(Qt::MouseFocusReason);  // as the press of a click gives it
+        radio->click();
+        EXPECT_EQ(QApplication::focusWidget(), window->edtEredm) << radio->text().toStdString();
+        EXPECT_EQ(window->edtEredm->selectedText(), window->edtEredm->text());
+    }
+
+    window->cobMax->setFocus(Qt::MouseFocusReason);
+    window->cobMax->showPopup();
+    window->cobMax->hidePopup();
+    EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
+    const QString limit = window->cobMax->currentText();
+    press(Qt::Key_Up);
+    EXPECT_EQ(window->cobMax->currentText(), limit);
+    EXPECT_EQ(state().Answer(), 1);
+}

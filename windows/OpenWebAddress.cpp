@@ -1,6 +1,17 @@
 #include "OpenWebAddress.h"
 
 #include "Application.h"
+#include "Launch.h"
+#include "ShellOpen.h"
+
+void OpenWithProgramOrShell(const std::string& kind, const std::string& argument, std::string& result)
+{
+    OpenWithProgram(kind, argument, result);
+    // The registered web-page program is often missing on today's Windows, or
+    // names a browser that was removed since.
+    if (result != "OK" && os::OpenWithShell(argument))
+        result = "OK";
+}
 
 QString CannotOpenAddressText(const QString& address)
 {

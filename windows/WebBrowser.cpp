@@ -76,7 +76,7 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QTextBrowser(parent)
     setOpenExternalLinks(false);
     OpenExternal = [](const QUrl& url) {
         // Percent-encoded, so the address is one plain word for the browser.
-        OpenWebAddress(url.toEncoded().toStdString(), OpenWithProgram);
+        OpenWebAddress(url.toEncoded().toStdString(), OpenWithProgramOrShell);
     };
     connect(this, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { platform::RunGuarded([&] { followLink(link); }); });

@@ -24,6 +24,7 @@ constexpr int kClientWidth = 294;
 constexpr int kClientHeight = 358;
 constexpr int kFrameInset = 6;       // the raised bevel and the 5-pixel border
 constexpr int kClickSlack = 40;      // less horizontal movement than this is a click
+constexpr int kTextMargin = 8;       // px kept free at both ends of a wrapped line
 
 // A label across the panel: fixed size, transparent, centred text.
 QLabel* makeLabel(QWidget* panel, const QString& text, int top, int height, const QFont& font,
@@ -46,7 +47,7 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     setFont(platform::DesignFont(13));
     look::SetBackground(this, clNavy);
-    OpenAddress = OpenWithProgram;
+    OpenAddress = OpenWithProgramOrShell;
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -93,6 +94,9 @@ TfrmNevjegy::TfrmNevjegy(QWidget* parent)
                        QStringLiteral("Itt egyéb letölthető programokat találsz, valamint a program újabb verzióit:"),
                        205, 36, normal);
     Label6->setWordWrap(true);
+    // The long line wraps inside a margin: with a wider face (Windows' own)
+    // its first line would otherwise run into the frame.
+    Label6->setContentsMargins(kTextMargin, 0, kTextMargin, 0);
     Label1 = makeLabel(Panel2, QStringLiteral("© Kavrin. Szabad szoftver, MIT licenc."), 277, 16, normal, clAqua);
 
     connect(BitBtn1, &QPushButton::clicked, this, platform::Guard([this] { BitBtn1Click(); }));

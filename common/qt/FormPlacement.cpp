@@ -114,6 +114,12 @@ public:
         return nullptr;
     }
 
+    // The window shows itself maximised before it was ever shown in its
+    // normal state: the window manager never learnt its normal place and may
+    // restore it to a place of its own choosing (Wine under a window manager
+    // centres it). Its first restore puts it at the stored place.
+    void PlaceAtFirstRestore() { placeAtFirstRestore_ = true; }
+
     QRect Outer() const { return outer_; }
     bool WidthKnown() const { return widthKnown_; }
     bool HeightKnown() const { return heightKnown_; }
@@ -140,11 +146,17 @@ protected:
             break;
         case QEvent::WindowStateChange:
             // A window manager may report the maximised bounds before the
-            // state; bounds that cover the screen's free area were not the
-            // normal ones then.
-            if (!inNormalState(window) && previousOuter_ && window.screen() != nullptr &&
-                outer_.contains(window.screen()->availableGeometry()))
-                outer_ = *previousOuter_;
+            // state, even in steps (Wine: first the size at the old place,
+            // then the place): bounds as large as the screen's free area were
+            // not the normal ones then.
+            if (!inNormalState(window) && window.screen() != nullptr) {
+                const QSize screen = window.screen()->availableGeometry().size();
+                while (!earlierOuter_.empty() && outer_.width() >= screen.width() &&
+                       outer_.height() >= screen.height()) {
+                    outer_ = earlierOuter_.back();
+                    earlierOuter_.pop_back();
+                }
+            }
             break;
         default:
             break;
@@ -155,6 +167,13 @@ protected:
 private:
     void takeNormalBounds(QWidget& window)
     {
+        if (placeAtFirstRestore_ && !looksMaximised(window) && window.size() != maximisedSize_) {
+            placeAtFirstRestore_ = false;
+            if (window.frameGeometry().topLeft() != outer_.topLeft()) {
+                window.move(outer_.topLeft());  // comes back here as a Move
+                return;
+            }
+        }
         const QSize frameExtra = frameExtraOf(window);
         // Restored, but the window manager has not yet given the normal bounds
         // and frame (it may move the window first, still at its maximised
@@ -182,14 +201,19 @@ private:
         }
         const QRect outer = window.frameGeometry();
         if (outer != outer_) {
-            previousOuter_ = outer_;
+            if (earlierOuter_.size() == kEarlierKept)
+                earlierOuter_.erase(earlierOuter_.begin());
+            earlierOuter_.push_back(outer_);
             outer_ = outer;
         }
         widthKnown_ = heightKnown_ = true;
     }
 
+    // The normal bounds before the last few changes, the latest last: those
+    // a maximise reported in steps before its state are taken back.
+    static constexpr std::size_t kEarlierKept = 4;
     QRect outer_;
-    std::optional<QRect> previousOuter_;
+    std::vector<QRect> earlierOuter_;
     bool widthKnown_;
     bool heightKnown_;
     std::optional<int> clientWidthToShrink_;
@@ -197,6 +221,7 @@ private:
     QSize outerTarget_;   // the stored outer size while the frame is taken off
     QSize maximisedSize_;  // the client size the window last had maximised
     int corrections_ = 0;
+    bool placeAtFirstRestore_ = false;
 };
 
 }  // namespace
@@ -257,11 +282,14 @@ void LoadFormPlacement(QWidget& window)
 
     const bool frameKnown = window.isVisible() || !frameExtra.isNull();
     delete NormalBounds::Of(window);
-    new NormalBounds(window, window.frameGeometry(), width || frameKnown, height || frameKnown,
-                     !frameKnown && (width || height));
+    auto* bounds = new NormalBounds(window, window.frameGeometry(), width || frameKnown, height || frameKnown,
+                                    !frameKnown && (width || height));
 
-    if (IniReadBool(section, "Maximal", false))
+    if (IniReadBool(section, "Maximal", false)) {
+        if (!window.isVisible())
+            bounds->PlaceAtFirstRestore();
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    }
 }
 
 void SaveFormPlacement(QWidget& window)

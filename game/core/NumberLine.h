@@ -42,11 +42,27 @@ struct SceneLayout {
     int island1Left = 0, label1Left = 0;
     int island2Left = 0, label2Left = 0;
     int waveTop = 0;
+    // The end labels ("1" and the limit), shown only where no island's label
+    // covers part of them (see EndLabelClear).
+    bool lbl1Shown = true, lblVegShown = true;
 };
 
 // Every position of the scene for the current exercise. Each label keeps its own
 // order of rounding and of the shift into the water strip's coordinates.
 SceneLayout LayoutSceneFor(const SceneInput& in);
+
+// Where a label stands across the water strip: its left edge and width.
+struct LabelSpan {
+    int left = 0;
+    int width = 0;
+};
+
+// Whether an end label of the number line ("1", the limit) is clear of both
+// islands' labels, which stand in front of it. Where one covers part of it,
+// the end label is not shown at all: what would peek out beside the island's
+// number reads as one of its digits ("01" for 0 and 1, "990" for 99 in front
+// of 100).
+bool EndLabelClear(LabelSpan end, LabelSpan island1, LabelSpan island2);
 
 // The movable island's number after the mouse moved to x (both measured within
 // the island) from the grab point: it steps once the mouse is more than half a

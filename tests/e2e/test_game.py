@@ -52,11 +52,12 @@ class GameTest(unittest.TestCase):
             wait_until(lambda: game.island_numbers()[1] == 0, what="a new exercise")
         self.fail("no exercise with a jump")
 
-    def jump_and_watch(self):
-        """Presses "Ugorj!" and records the figure's bounds until the verdict shows."""
+    def jump_and_watch(self, launch=None):
+        """Presses "Ugorj!" (or does launch) and records the figure's bounds
+        until the verdict shows."""
         game = self.game
         frames = []
-        game.press_jump()
+        (launch or game.press_jump)()
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             image = game.grab_scene()
@@ -188,6 +189,19 @@ class Jump(GameTest):
         self.assertEqual(verdict, "right")
         landed = bounds(game.figure(image))
         self.assertLess(abs((landed[0] + landed[2]) / 2 - game.number_x(answer)), 12)
+
+    def test_after_a_click_on_kivonas_the_typed_answer_and_enter_jump(self):
+        """The keyboard follows the child: a click on an operation leaves it in
+        the answer box, so digits typed next and Enter make the jump."""
+        game = self.game
+        game.choose_operation(False)
+        start, answer = self.exercise_with_a_jump(False, least_distance=1)
+        # Already chosen: the click draws no new exercise, but it lands on the button.
+        game.choose_operation(False)
+        self.assertEqual(game.island_numbers(), (start, 0))
+
+        verdict, _, _ = self.jump_and_watch(lambda: (game.x.type(str(answer)), game.x.key("Return")))
+        self.assertEqual(verdict, "right")
 
 
 if __name__ == "__main__":

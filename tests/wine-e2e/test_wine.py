@@ -4,14 +4,16 @@ it starts."""
 
 import os
 import shutil
+import subprocess
 import unittest
 
 # wine_game puts the Linux end-to-end tests' folder on the module path.
 from wine_game import (WINE_TIMEOUT, WineGame, portable_folder, temporary_folder, unix_path, use_wine_game, wine,
-                       windows_path)
+                       wine_env, windows_path)
 
 import test_game  # noqa: E402
 import test_windows  # noqa: E402
+import game as game_module  # noqa: E402
 from game import SHORE, SKY, WATER  # noqa: E402
 from xsession import wait_until  # noqa: E402
 
@@ -29,6 +31,9 @@ ADDRESS_POINT = (6 + 141, 6 + 249)
 OK_POINT = (6 + 141, 6 + 324)
 HOME_PAGE = "https://www.kavrin.example/"
 WEB_PAGE_COMMAND_KEY = r"HKLM\SOFTWARE\Classes\htmlfile\shell\opennew\command"
+# What a default Wine prefix, like many a Windows, has instead: the open
+# commands of web pages and of the web's protocols.
+OPEN_COMMAND_KEYS = [r"HKLM\SOFTWARE\Classes\%s\shell\open\command" % kind for kind in ("htmlfile", "http", "https")]
 
 
 class FirstStart(unittest.TestCase):
@@ -67,7 +72,10 @@ def patched_version(folder, version):
 
 class AboutWindow(unittest.TestCase):
     def open_about(self, game):
-        game.x.click(*game.menu_items()[ABOUT_MENU_ITEM])
+        # The menu bar is read once it is drawn whole (after another window closed, say).
+        items = wait_until(lambda: (lambda i: i if len(i) > ABOUT_MENU_ITEM else None)(game.menu_items()),
+                           what="the menu bar")
+        game.x.click(*items[ABOUT_MENU_ITEM])
         window = wait_until(lambda: game.x.windows(ABOUT), what=ABOUT)[0]
         left, top, width, height = game.x.geometry(window)
         self.assertEqual((width, height), (294, 358))
@@ -114,6 +122,48 @@ class AboutWindow(unittest.TestCase):
             self.assertEqual(file.read(), "1|%s|" % HOME_PAGE)
 
 
+    def registry_changed_for_the_test(self, key):
+        """Keeps key as it is now, to be put back when the test ends."""
+        folder = temporary_folder()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        saved = os.path.join(folder, "key.reg")
+        existed = subprocess.run(["wine", "reg", "export", key, saved, "/y"], env=wine_env(os.environ),
+                                 capture_output=True, timeout=WINE_TIMEOUT).returncode == 0
+        # Cleanups run last first: the key goes, then comes back as it was.
+        if existed:
+            self.addCleanup(wine, "reg", "import", saved)
+        self.addCleanup(wine, "reg", "delete", key, "/f", check=False)
+
+    def test_address_opens_through_the_web_protocols_open_command_as_one_argument(self):
+        """Without the web-page program's key, or with one that names a program
+        no longer there, the address opens as Windows opens it for the user:
+        through the open command of its protocol (https here)."""
+        game = WineGame()
+        self.addCleanup(game.stop)
+        game.start()
+        recorder = os.path.join(game.folder, "recorder.exe")
+        shutil.copy(os.environ["PLUSSZO_ARGUMENT_RECORDER"], recorder)
+        for key in [WEB_PAGE_COMMAND_KEY] + OPEN_COMMAND_KEYS:
+            self.registry_changed_for_the_test(key)
+        for key in OPEN_COMMAND_KEYS:
+            wine("reg", "add", key, "/ve", "/d", '"%s" "%%1"' % windows_path(recorder), "/f")
+        log = recorder + ".log"
+        for opennew in (None, r'"C:\Program Files\Gone\browser.exe" -nohome'):
+            with self.subTest(opennew=opennew):
+                if opennew:
+                    wine("reg", "add", WEB_PAGE_COMMAND_KEY, "/ve", "/d", opennew, "/f")
+                else:
+                    wine("reg", "delete", WEB_PAGE_COMMAND_KEY, "/f", check=False)
+                window, left, top = self.open_about(game)
+                game.x.click(left + ADDRESS_POINT[0], top + ADDRESS_POINT[1])
+                wait_until(lambda: os.path.exists(log), timeout=WINE_TIMEOUT, what="the web browser")
+                with open(log, encoding="utf-8") as file:
+                    self.assertEqual(file.read(), "1|%s|" % HOME_PAGE)
+                os.remove(log)
+                game.x.click(left + OK_POINT[0], top + OK_POINT[1])
+                wait_until(lambda: window not in game.x.windows(ABOUT), what="the About window closed")
+
+
 class Settings(unittest.TestCase):
     def test_placement_and_limit_survive_a_restart(self):
         """The Linux test, with the window's outer bounds in the file: on
@@ -147,6 +197,75 @@ class Settings(unittest.TestCase):
         wait_until(lambda: again.island_numbers()[1] == 50, what="the island at 50 of 100 after the restart")
         self.assertEqual(again.close(), 0)
 
+    def test_maximised_during_the_session_it_comes_back_to_its_normal_bounds_exactly(self):
+        """Closed maximised, the file keeps the bounds a normal close writes; the
+        next start shows it maximised and a restore brings those bounds back."""
+        game = WineGame()
+        self.addCleanup(game.stop)
+        game.start()
+        placed = game.x.geometry(game.window)
+        self.assertEqual(game.close(), 0)
+        normal = dict(test_windows.read_ini(game.ini)["frmPlusszo"])
+
+        maximising = WineGame(session=game.x, folder=game.folder)
+        maximising.start()
+        maximising.x.set_maximised(maximising.window, True)
+        wait_until(lambda: maximising.x.geometry(maximising.window)[2] > 900, what="the maximised size")
+        self.assertEqual(maximising.close(), 0)
+        self.assertEqual(dict(test_windows.read_ini(game.ini)["frmPlusszo"]), dict(normal, Maximal="1"))
+
+        again = WineGame(session=game.x, folder=game.folder)
+        again.start()
+        wait_until(lambda: again.x.maximised(again.window), what="maximised at the start")
+        again.x.set_maximised(again.window, False)
+        wait_until(lambda: again.x.geometry(again.window) == placed, what="the normal bounds %s" % (placed,))
+        self.assertEqual(again.close(), 0)
+
+
+# A font configuration with no folders: Wine sees none of the host's faces,
+# only its own, as on a Windows that has no Liberation Sans.
+NO_HOST_FONTS = '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig></fontconfig>\n'
+
+
+def verdict_rows(game, image):
+    """The screen rows that the red verdict's text covers at least half."""
+    top = game.island_top - game_module.VERDICT_ABOVE
+    return [y for y in range(top - 10, top + 60)
+            if any(r > b + 20 and r > g + 60 for r, g, b in (image.pixel(x, y) for x in range(game.left, game.left + game.width)))]
+
+
+class Fonts(unittest.TestCase):
+    def test_exercise_answer_and_verdict_are_drawn_at_their_design_sizes_with_windows_own_faces(self):
+        """In a prefix made without the host's faces, as a Windows without
+        Liberation Sans: the program brings its own."""
+        folder = temporary_folder()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        config = os.path.join(folder, "fonts.conf")
+        with open(config, "w") as file:
+            file.write(NO_HOST_FONTS)
+        # Wine notes each face it once found in the prefix's registry and loads it from there ever after.
+        env = {"FONTCONFIG_FILE": config, "WINEPREFIX": os.path.join(folder, "prefix")}
+        subprocess.run([os.path.join(game_module.SOURCE_ROOT, "scripts", "wine-run.sh"), env["WINEPREFIX"], "cmd", "/c",
+                        "exit"], env=dict(os.environ, **env), check=True, timeout=2 * WINE_TIMEOUT)
+        self.addCleanup(subprocess.run, ["wineserver", "-k"], env=dict(wine_env(os.environ), **env), timeout=WINE_TIMEOUT)
+        game = WineGame(env=env)
+        self.addCleanup(game.stop)
+        game.start()
+
+        game.x.key("Tab")  # the answer box's 0, no longer selected, in red
+        exercise, box = wait_until(lambda: (lambda p: p if p[1] else None)(game.strip_pictures()), what="the strip")
+        # 19 px bold: digits 0.69 of it high (13 rows, 14 with a round digit's
+        # overshoot); Wine's own faces give 9.
+        self.assertIn(len(exercise.rows), (13, 14))
+        self.assertIn(len(box.rows), (13, 14))
+        game.press_jump()  # 0 is never the sum
+        image = wait_until(lambda: (lambda i: i if game.verdict(i) == "wrong" else None)(game.grab_scene()),
+                           timeout=WINE_TIMEOUT, what="the verdict")
+        # 35 px bold, "A helyes válasz: N" from the accent to the descender:
+        # 32 rows (Wine's own faces give 11).
+        rows = verdict_rows(game, image)
+        self.assertIn(rows[-1] - rows[0] + 1, (31, 32, 33))
+
 
 class Installer(unittest.TestCase):
     def test_silent_install_runs_from_program_files_with_settings_in_appdata_and_uninstalls(self):
@@ -176,6 +295,9 @@ class Installer(unittest.TestCase):
         wait_until(lambda: not os.path.exists(folder), timeout=WINE_TIMEOUT, what="the uninstall")
         self.assertFalse(os.path.exists(start_menu))
         self.assertTrue(os.path.exists(settings))
+        # No empty key of the publisher is left behind in the registry either.
+        self.assertNotEqual(subprocess.run(["wine", "reg", "query", r"HKLM\Software\Kavrin"], env=wine_env(os.environ),
+                                           capture_output=True, timeout=WINE_TIMEOUT).returncode, 0)
 
 
 if __name__ == "__main__":

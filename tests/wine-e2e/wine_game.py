@@ -12,7 +12,8 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import game  # noqa: E402
-from xsession import TimeoutExpired, XSession, wait_until  # noqa: E402
+from desktop import Desktop  # noqa: E402
+from xsession import TimeoutExpired, wait_until  # noqa: E402
 
 WINE_TIMEOUT = 120.0  # s; a first start in a fresh prefix is slow, more so on a busy machine
 
@@ -49,15 +50,9 @@ def unix_path(path):
     return wine("winepath", "-u", path).strip()
 
 
-class WineSession(XSession):
-    """Xvfb with openbox: Wine's windows are decorated and placed as a desktop does."""
-
-    def __init__(self):
-        super().__init__()
-        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: subprocess.run(["wmctrl", "-m"], env=self.env, capture_output=True).returncode == 0,
-                   what="the window manager")
-
+class WineSession(Desktop):
+    """Xvfb with openbox: Wine's windows are decorated, placed and maximised as
+    a desktop does."""
 
     def geometry(self, window):
         """(x, y, width, height) of a window's own area on the screen. Under a
@@ -96,6 +91,7 @@ class WineGame(game.Game):
         log_path = self.log_path = self.folder.rstrip(os.sep) + ".wine.log"
         env = wine_env(self.x.env)
         env["WINEDEBUG"] = "-all,err+module,err+seh"
+        env.update(self.extra_env)
         with open(log_path, "wb") as log:
             self.process = self.x.start(["wine", self.program], env=env, cwd=self.folder,
                                         stdout=log, stderr=subprocess.STDOUT)
