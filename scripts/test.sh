@@ -84,7 +84,8 @@ fi
 web_stage() {
   local started=$SECONDS
   local web_build="$PWD/build-test/web"
-  PLUSSZO_WEB_BUILD="$web_build" scripts/web-build.sh build-test/web-dist
+  PLUSSZO_WEB_BUILD="$web_build" PLUSSZO_WEB_TARGETS="plusszo plusszo_core_tests" \
+    scripts/web-build.sh build-test/web-dist
   echo "Browser build: $((SECONDS - started)) s"
   node "$web_build/tests/plusszo_core_tests.js" --gtest_brief=1
   (cd tests/web-e2e && npm ci --no-audit --no-fund --loglevel=error &&

@@ -50,7 +50,9 @@ if [ ! -f "$build/build.ninja" ]; then
     -DPLUSSZO_BENCH=ON ${PLUSSZO_WEB_CMAKE_ARGS:-} >"$build/configure.log" ||
     { cat "$build/configure.log" >&2; exit 1; }
 fi
-ninja -C "$build" -j"$(nproc)" plusszo plusszo_floor plusszo_core_tests
+# The game, its core tests for Node and the benchmark's floor; the test
+# command asks for the first two only.
+ninja -C "$build" -j"$(nproc)" ${PLUSSZO_WEB_TARGETS:-plusszo plusszo_core_tests plusszo_floor}
 
 # The folder to serve: the page of our own, the module, Qt's loader, the icon,
 # and the licence of Liberation Sans, which the module carries.
