@@ -1,18 +1,15 @@
 // The main window: its controls, the exercise cycle and the score line.
-#include "uPlusszo.h"
+#include "game/uPlusszo.h"
 
-#include "Application.h"
-#include "ColourWidgets.h"
-#include "Fonts.h"
-#include "GameConstants.h"
-#include "TextNumber.h"
-#include "uNevjegy.h"
-#include "uPlusszoAccessible.h"
+#include "common/TextNumber.h"
+#include "game/ColourWidgets.h"
+#include "game/core/GameConstants.h"
+#include "game/uPlusszoAccessible.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "windows/uNevjegy.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 
 TfrmPlusszo* frmPlusszo = nullptr;
 
@@ -38,7 +35,15 @@ TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
     setMinimumSize(620, 420);
 
     buildMenu();
-    buildScene();
+    pnlFo = new TSceneView(state_, this);
+    connect(pnlFo, &TSceneView::IslandPressed, this, platform::Guard([this](QFrame* island, Qt::MouseButton button, int x) {
+                pnlHely2MouseDown(island, button, x);
+            }));
+    connect(pnlFo, &TSceneView::IslandMoved, this,
+            platform::Guard([this](QFrame* island, int x) { pnlHely2MouseMove(island, x); }));
+    connect(pnlFo, &TSceneView::IslandReleased, this, platform::Guard([this](QFrame* island, Qt::MouseButton button) {
+                pnlHely2MouseUp(island, button);
+            }));
     buildControlStrip();
     buildScoreStrip();
     buildTimers();
@@ -80,10 +85,9 @@ void TfrmPlusszo::buildControlStrip()
     udEredm = new platform::TUpDown(Panel2);
     udEredm->setGeometry(0, 7, 15, 26);
     udEredm->SetAssociate(edtEredm);
-    udEredm->SetRange(0, game::MaxAnswer);
     // The arrows and the Up and Down keys step the answer.
     connect(udEredm, &platform::TUpDown::Stepped, this,
-            platform::Guard([this](int position) { state_.SetAnswer(position); }));
+            platform::Guard([this](int direction) { udEredmClick(direction); }));
     connect(udEredm, &platform::TUpDown::MouseUp, this, platform::Guard([this] { udEredmMouseUp(); }));
 
     Panel3 = ColourPanel(Panel2, StripColour, QRect());
@@ -188,49 +192,41 @@ void TfrmPlusszo::arrangeClientArea()
     Panel3->setGeometry(width() - 1 - Panel3Width, 1, Panel3Width, StripHeight - 2);
     spbNullaz->move(width() - (DesignClientWidth - 613), 7);
 
-    // The scene's bottom-anchored children keep their distance to its bottom edge,
-    // and the water strip its distance to the right edge as well.
-    const QSize previous = sceneSize_.isValid() ? sceneSize_ : pnlFo->size();
+    // The scene's pieces keep their distance to its bottom edge, the water
+    // strip to its right edge as well: the state places them for the new size.
     pnlFo->setGeometry(0, menuHeight, width(), sceneHeight);
-    const int dw = pnlFo->width() - previous.width();
-    const int dh = pnlFo->height() - previous.height();
-    for (QWidget* anchored : {static_cast<QWidget*>(pnlPart), static_cast<QWidget*>(pnlViz),
-                              static_cast<QWidget*>(pnlHely1), static_cast<QWidget*>(pnlHely2),
-                              static_cast<QWidget*>(imgEmber)})
-        anchored->move(anchored->x(), anchored->y() + dh);
-    pnlViz->resize(pnlViz->width() + dw, pnlViz->height());
-    sceneSize_ = pnlFo->size();
 }
 
 void TfrmPlusszo::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     arrangeClientArea();
-    if (sceneReady_)
-        platform::RunGuarded([this] { FormResize(); });
+    platform::RunGuarded([this] { FormResize(); });
+}
+
+void TfrmPlusszo::FormResize()
+{
+    state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
+    pnlFo->ShowScene();
 }
 
 void TfrmPlusszo::FormCreate()
 {
     // A fresh state: the first cloud tick ahead, the figure facing right, the
-    // counters at 0, no jump yet, the limit 10.
+    // counters at 0, no jump yet, the limit 10; the scene's pieces as drawn.
     state_ = game::GameState{};
-    BuildWaveStrip();
-    sceneReady_ = true;
+    state_.SetPieces(pnlFo->Pieces());
+    pnlFo->BuildWaveStrip();
     LoadSettings();
     arrangeClientArea();
+    state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
 
-    // Scene placement: shore and water on the bottom edge, islands level with the shore.
-    pnlPart->move(pnlPart->x(), pnlFo->height() - pnlPart->height());
-    pnlViz->move(pnlPart->width(), pnlFo->height() - pnlViz->height());
-    pnlHely1->move(pnlHely1->x(), pnlPart->y());
-    pnlHely2->move(pnlHely2->x(), pnlPart->y());
-
-    for (platform::TImage* cloud : Clouds) {
-        BlendWithSky(cloud);
-        cloud->move(frameGeometry().width() * 10, cloud->y());  // parked until the first tick
+    for (platform::TImage* cloud : pnlFo->Clouds) {
+        pnlFo->BlendWithSky(cloud);
         cloud->lower();  // after the loop the first cloud is in front of the others
     }
+    state_.ParkClouds(frameGeometry().width());  // until the first tick
+    pnlFo->ShowClouds();
     cobMaxChange();
     ShowScore();
     NewExercise();
@@ -238,11 +234,10 @@ void TfrmPlusszo::FormCreate()
 
 void TfrmPlusszo::NewExercise()
 {
-    state_.DrawPair();
-    udEredm->SetPosition(state_.Answer());
-    udEredm->setEnabled(true);
+    if (state_.DrawPair())
+        showAnswer();
     showJumpButton();
-    lblValasz->hide();
+    pnlFo->ShowVerdict();
     tmrUgras->stop();
     udEredm->setEnabled(true);
     edtEredm->setEnabled(true);
@@ -253,58 +248,43 @@ void TfrmPlusszo::NewExercise()
     focusAnswerBox();
 }
 
+void TfrmPlusszo::SetupAddition() { setupExercise(true); }
+
+void TfrmPlusszo::SetupSubtraction() { setupExercise(false); }
+
+// The exercise as the window shows it: the exercise text with the answer box
+// beside it, the figure facing its jump, the fixed island in black and the
+// movable one in green at 0.
+void TfrmPlusszo::setupExercise(bool addition)
+{
+    state_.Setup(addition);
+    SetFacing(state_.Exercise().facingRight);
+    showExercise();
+    pnlFo->ShowExercise();
+    pnlFo->ShowScene();
+    spbUj->setEnabled(true);
+    nameAnswerBox();
+}
+
+void TfrmPlusszo::showExercise()
+{
+    lblSzamol->setText(QString::fromStdString(state_.Exercise().text));
+    lblSzamol->adjustSize();
+    edtEredm->move(lblSzamol->x() + lblSzamol->width() + 2, edtEredm->y());
+    udEredm->move(edtEredm->x() + edtEredm->width(), udEredm->y());
+}
+
+void TfrmPlusszo::showAnswer() { edtEredm->setText(QString::number(state_.Answer())); }
+
+void TfrmPlusszo::SetFacing(bool right)
+{
+    if (state_.SetFacing(right))
+        pnlFo->MirrorFrames();
+}
+
 void TfrmPlusszo::showJumpButton()
 {
     spbUj->setText(state_.ReadyToJump() ? QStringLiteral("Ugorj!") : QStringLiteral("Új számítás"));
-}
-
-namespace {
-
-// The exercise as the scene shows it: the exercise text with the answer box
-// beside it, the fixed island in black and the movable one in green at 0.
-void showSetup(TfrmPlusszo& w, const game::ExerciseSetup& setup)
-{
-    w.lblSzamol->setText(QString::fromStdString(setup.text));
-    w.lblSzamol->adjustSize();
-    w.edtEredm->move(w.lblSzamol->x() + w.lblSzamol->width() + 2, w.edtEredm->y());
-    w.udEredm->move(w.edtEredm->x() + w.edtEredm->width(), w.udEredm->y());
-
-    QFrame* fixedIsland = setup.addMode ? w.pnlHely1 : w.pnlHely2;
-    QLabel* fixedLabel = setup.addMode ? w.lblHely1 : w.lblHely2;
-    QFrame* movableIsland = setup.addMode ? w.pnlHely2 : w.pnlHely1;
-    QLabel* movableLabel = setup.addMode ? w.lblHely2 : w.lblHely1;
-    SetColours(fixedIsland, clBlack);
-    SetColours(fixedLabel, clAqua, clBlack);
-    fixedLabel->setText(QString::number(setup.startNumber));
-    fixedLabel->adjustSize();
-    SetColours(movableIsland, clGreen);
-    SetColours(movableLabel, clAqua, clGreen);
-
-    w.SetFacing(setup.facingRight);
-    w.imgEmber->AssignPicture(w.img1->Picture());
-    w.imgEmber->Refresh();
-}
-
-}  // namespace
-
-void TfrmPlusszo::SetupAddition()
-{
-    state_.Setup(true);
-    showSetup(*this, state_.Exercise());
-    showMovableNumber();
-    LayoutScene();
-    spbUj->setEnabled(true);
-    nameAnswerBox();
-}
-
-void TfrmPlusszo::SetupSubtraction()
-{
-    state_.Setup(false);
-    showSetup(*this, state_.Exercise());
-    showMovableNumber();
-    LayoutScene();
-    spbUj->setEnabled(true);
-    nameAnswerBox();
 }
 
 void TfrmPlusszo::cobMaxChange()
@@ -313,8 +293,6 @@ void TfrmPlusszo::cobMaxChange()
     // the limit in force: no exercise is drawn for it.
     if (!state_.TakeLimit(TextToInt(cobMax->currentText().toStdString())))
         return;
-    lblVeg->setText(QString::number(state_.Limit()));
-    lblVeg->adjustSize();
     NewExercise();
 }
 
@@ -357,21 +335,6 @@ void TfrmPlusszo::Nevjegy1Click()
         frmNevjegy->exec();
 }
 
-void TfrmPlusszo::EvaluateAnswer()
-{
-    if (state_.EvaluateAnswer()) {
-        SetColours(lblValasz, std::nullopt, clYellow);
-        lblValasz->setText(QStringLiteral("A válasz helyes!"));
-    } else {
-        lblValasz->setText(QStringLiteral("A helyes válasz: ") + QString::number(state_.Expected()));
-        SetColours(lblValasz, std::nullopt, clRed);
-    }
-    lblValasz->adjustSize();
-    lblValasz->move((pnlFo->width() - lblValasz->width()) / 2, pnlHely1->y() - game::VerdictAboveIslands);
-    lblValasz->show();
-    ShowScore();
-}
-
 void TfrmPlusszo::ShowScore()
 {
     lblOssz->setText(QStringLiteral("Összes ugrás: ") + QString::number(state_.TotalJumps()));
@@ -387,28 +350,20 @@ void TfrmPlusszo::ResetScore()
     ShowScore();
 }
 
-bool TfrmPlusszo::eventFilter(QObject* watched, QEvent* event)
+// Buttons, radio buttons, labels and menu items are named by their captions;
+// these controls have none of their own.
+void TfrmPlusszo::nameControls()
 {
-    if (watched == cobMax->view()->window() && event->type() == QEvent::Hide) {
-        takeAnswerFocus();
-    } else if (watched == edtEredm && event->type() == QEvent::KeyRelease) {
-        platform::RunGuarded([this] { edtEredmKeyUp(); });
-    } else if (watched == pnlHely1 || watched == pnlHely2) {
-        auto* island = static_cast<QFrame*>(watched);
-        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            platform::RunGuarded([&] { pnlHely2MouseDown(island, mouse()->button(), mouse()->position().toPoint().x()); });
-            return true;
-        case QEvent::MouseMove:
-            platform::RunGuarded([&] { pnlHely2MouseMove(island, mouse()->position().toPoint().x()); });
-            return true;
-        case QEvent::MouseButtonRelease:
-            platform::RunGuarded([&] { pnlHely2MouseUp(island, mouse()->button()); });
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    MainMenu1->setAccessibleName(QStringLiteral("Menü"));
+    udEredm->setAccessibleName(QStringLiteral("Válasz léptetése"));
+    // The limit list itself is read as its value, labelled by "Számolás"; its
+    // text field says what it holds.
+    cobMax->setAccessibleName(QStringLiteral("Számolás határa"));
+    cobMax->lineEdit()->setAccessibleName(QStringLiteral("Számolás határa"));
+    Label7->setBuddy(cobMax);
+    nameAnswerBox();
 }
+
+// The answer box is named by the exercise it answers, so a screen reader reads
+// "7+3= válasz" where a sighted child sees the exercise beside the box.
+void TfrmPlusszo::nameAnswerBox() { edtEredm->setAccessibleName(lblSzamol->text() + QStringLiteral(" válasz")); }

@@ -1,9 +1,34 @@
-// The main window: the scene with the number line, the exercise and the score.
+// The main window: the scene, the control strip with the exercise and the
+// answer, the score strip, the menu and the three timers.
+//
+// Every handler turns its input into one call on the game's state (state_)
+// and then shows the new state: the controls here, the scene through pnlFo.
+// The answer is held once, by the state; the box and the up-down show it.
+//
+// Glossary of the names the game's design uses:
+//   frmPlusszo      the main window, TfrmPlusszo
+//   pnlFo           the scene (TSceneView): sky, clouds, shore (pnlPart), water
+//                   (pnlViz) with the number line (lbl1, lblVeg), islands
+//                   (pnlHely1/2, numbers lblHely1/2), figure (imgEmber), verdict
+//                   (lblValasz), waves (WaveStrip)
+//   lblSzamol       the exercise text, "7+3="
+//   edtEredm        the answer box; udEredm the up-down beside it, whose
+//                   Position is the answer (GameState::Answer)
+//   spbUj           the button: "Ugorj!" (jump) or "Új számítás" (new exercise)
+//   rbPlusszo/rbKivon  addition / subtraction
+//   cobMax          the limit list ("10-ig" .. "30000-ig", or a typed number)
+//   lblOssz, lblHelyes, lblHelytelen  the score line; spbNullaz zeroes it
+//   tmrUgras        the jump timer; tmrHullam the waves (10 ms); tmrFelho the clouds (100 ms)
+//   Sg1, Vsrls1, Nevjegy1  the menu: help, purchase page, About
+//   NewExercise     draws a pair and sets up the addition or subtraction
+//   EvaluateAnswer  the verdict, judged and counted by the state at the landing tick
+//   LayoutScene     places the scene's pieces (GameState, shown by pnlFo)
+//   NumberToX       where a number stands on the line (GameState::Line().X)
 #pragma once
 
-#include "GameState.h"
-#include "Picture.h"
-#include "UpDown.h"
+#include "game/SceneView.h"
+#include "game/core/GameState.h"
+#include "platform/UpDown.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,7 +40,6 @@
 #include <QTimer>
 #include <QValidator>
 
-#include <array>
 #include <cstdint>
 
 // What the answer box takes: digits, with one minus sign in front, which is
@@ -48,6 +72,7 @@ public:
     void Vsrls1Click();
     void Nevjegy1Click();
     void edtEredmKeyUp();
+    void udEredmClick(int direction);
     void udEredmMouseUp();
     void pnlHely2MouseDown(QFrame* island, Qt::MouseButton button, int x);
     void pnlHely2MouseMove(QFrame* island, int x);
@@ -60,21 +85,13 @@ public:
     void NewExercise();
     void SetupAddition();
     void SetupSubtraction();
-    void LayoutScene();
-    double NumberToX(std::int32_t n) const;
-    void EvaluateAnswer();
     void ResetScore();
     void ShowScore();
-    void SyncIslandToInput();
     void LoadSettings();
     void SaveSettings();
-    void BuildWaveStrip();
-    void BlendWithSky(platform::TImage* image);
     void SetFacing(bool right);
-    void MirrorImage(platform::TImage* image);
 
-    // The game's state: the window shows it and turns input into calls on it.
-    game::GameState& State() { return state_; }
+    // The game's state, for reading: the window alone changes it.
     const game::GameState& State() const { return state_; }
 
     // Menu
@@ -84,27 +101,7 @@ public:
     QAction* Nevjegy1 = nullptr;
 
     // The scene
-    QFrame* pnlFo = nullptr;
-    QFrame* pnlPart = nullptr;
-    QFrame* pnlViz = nullptr;
-    QLabel* lbl1 = nullptr;
-    QLabel* lblVeg = nullptr;
-    QLabel* lblHely1 = nullptr;
-    QLabel* lblHely2 = nullptr;
-    QFrame* pnlHely1 = nullptr;
-    QFrame* pnlHely2 = nullptr;
-    platform::TImage* imgEmber = nullptr;
-    QLabel* lblValasz = nullptr;
-    platform::TImage* WaveStrip = nullptr;
-    platform::TImage* imgHullam0 = nullptr;
-    std::array<platform::TImage*, 6> imgFrames{};  // img1 .. img6
-    platform::TImage*& img1 = imgFrames[0];
-    platform::TImage*& img2 = imgFrames[1];
-    platform::TImage*& img3 = imgFrames[2];
-    platform::TImage*& img4 = imgFrames[3];
-    platform::TImage*& img5 = imgFrames[4];
-    platform::TImage*& img6 = imgFrames[5];
-    std::array<platform::TImage*, 6> Clouds{};  // imgFelho1 .. imgFelho6
+    TSceneView* pnlFo = nullptr;
 
     // The control strip
     QFrame* Panel2 = nullptr;
@@ -137,35 +134,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class MainWindowTestAccess;  // tests ask for chosen exercises
+
     void buildMenu();
-    void buildScene();
     void buildControlStrip();
     void buildScoreStrip();
     void buildTimers();
     void arrangeClientArea();
-    void showFrame(const platform::TImage* frame);
+    void setupExercise(bool addition);
+    void showAnswer();
+    void showExercise();
+    void showJumpButton();
     void limitTextEdited(const QString& text);
     bool entersAnswer(const QWidget* focus) const;  // Enter there means the button
     void focusAnswerBox();   // unless the keyboard is at work elsewhere
     void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
     void nameControls();
     void nameAnswerBox();
-    QFrame* movableIsland() const;
-    QLabel* movableLabel() const;
-    game::NumberLine numberLine() const;
-    void showMovableNumber();
-    void showFigure();
-    void showEndLabels();  // "1" and the limit, unless an island's label covers part of them
-    void showJumpButton();
-    game::CloudPictures cloudPictureSizes() const;
 
     void watchSessionEnd();
 
     game::GameState state_;
     int failedCloses_ = 0;         // closes in a row whose save failed
     bool sessionEnding_ = false;   // the desktop is ending the session
-    bool sceneReady_ = false;  // LayoutScene may run: Limit set, wave strip built
-    QSize sceneSize_;          // pnlFo's size the bottom anchors were applied for
 };
 
 // The program's main window, set when it is created.

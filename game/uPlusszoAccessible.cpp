@@ -1,7 +1,5 @@
 // Accessible roles and names of the main window.
-#include "uPlusszoAccessible.h"
-
-#include "uPlusszo.h"
+#include "game/uPlusszoAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -38,21 +36,3 @@ QAccessibleInterface* mainWindowParts(const QString& className, QObject* object)
 }  // namespace
 
 void InstallMainWindowAccessibility() { QAccessible::installFactory(mainWindowParts); }
-
-// Buttons, radio buttons, labels and menu items are named by their captions;
-// these controls have none of their own.
-void TfrmPlusszo::nameControls()
-{
-    MainMenu1->setAccessibleName(QStringLiteral("Menü"));
-    udEredm->setAccessibleName(QStringLiteral("Válasz léptetése"));
-    // The limit list itself is read as its value, labelled by "Számolás"; its
-    // text field says what it holds.
-    cobMax->setAccessibleName(QStringLiteral("Számolás határa"));
-    cobMax->lineEdit()->setAccessibleName(QStringLiteral("Számolás határa"));
-    Label7->setBuddy(cobMax);
-    nameAnswerBox();
-}
-
-// The answer box is named by the exercise it answers, so a screen reader reads
-// "7+3= válasz" where a sighted child sees the exercise beside the box.
-void TfrmPlusszo::nameAnswerBox() { edtEredm->setAccessibleName(lblSzamol->text() + QStringLiteral(" válasz")); }

@@ -102,7 +102,6 @@ Application::~Application()
 
 void Application::SetTitle(const QString& title) { applicationTitle() = title; }
 
-QString Application::Title() const { return applicationTitle(); }
 
 QString ApplicationTitle() { return applicationTitle(); }
 

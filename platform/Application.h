@@ -62,7 +62,6 @@ public:
     ~Application();
 
     void SetTitle(const QString& title);
-    QString Title() const;
 
     // Constructs the window, runs its FormCreate handler (guarded) and stores it.
     // The first window created is the main window.

@@ -1,10 +1,8 @@
-#include "UpDown.h"
+#include "platform/UpDown.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
-
-#include <algorithm>
 
 namespace platform {
 
@@ -31,31 +29,6 @@ void TUpDown::SetAssociate(QLineEdit* edit)
 {
     associate_ = edit;
     associate_->installEventFilter(this);
-}
-
-void TUpDown::SetRange(std::int16_t min, std::int16_t max)
-{
-    min_ = min;
-    max_ = max;
-    SetPosition(position_);
-}
-
-void TUpDown::SetPosition(int value)
-{
-    const auto clamped = static_cast<std::int16_t>(std::clamp(value, static_cast<int>(min_), static_cast<int>(max_)));
-    if (clamped == position_)
-        return;
-    position_ = clamped;
-    if (associate_ != nullptr)
-        associate_->setText(QString::number(position_));
-}
-
-void TUpDown::Step(int direction)
-{
-    const std::int16_t before = position_;
-    SetPosition(position_ + direction);
-    if (position_ != before)
-        emit Stepped(position_);
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)

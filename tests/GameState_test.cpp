@@ -1,7 +1,9 @@
 // The game's state: one answer, kept as a number, followed by the island and
 // judged by one rule for the landing and for the score. Design scene: 705 px
 // wide, shore 73, islands' top 322, figure 62 high, limit 10.
-#include "GameState.h"
+#include "game/core/GameState.h"
+
+#include "tests/GameStateTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +11,25 @@ namespace {
 
 using namespace game;
 
-const NumberLine Line{632, 73, 10};  // X(n) = 60.2 n + 80
-
-// 3+5= in the design scene, the figure standing on its island at 3.
+// 3+5= in the design scene (X(n) = 60.2 n + 80), the figure standing on its
+// island at 3.
 GameState threePlusFive()
 {
     GameState state;
     state.DrawPair();
-    state.SetPair(3, 8);
+    GameStateTestAccess::SetPair(state, 3, 8);
     state.Setup(true);
-    state.PlaceFigure(246, 260);
     return state;
 }
 
 // Launches and ticks until the jump is judged; returns the ticks it took.
 int jump(GameState& state)
 {
-    state.Launch(705, Line);
+    state.Launch();
     int ticks = 0;
     while (ticks < 2000) {
         ++ticks;
-        if (state.JumpTick(Line, 705, 322, 62, 0).judged)
+        if (state.JumpTick(0).judged)
             break;
     }
     return ticks;
@@ -49,6 +49,8 @@ TEST(GameState, TheFlightAndTheVerdictJudgeTheAnswerAlike)
     for (const Case c : {Case{8, 4 + 153, JumpState::LandingPause, 547, 260, true},
                          Case{7, 4 + 163, JumpState::Idle, 548, 322, false}}) {
         GameState state = threePlusFive();
+        EXPECT_EQ(state.Figure().left, 246);
+        EXPECT_EQ(state.Figure().top, 260);
         state.SetAnswer(c.answer);
         EXPECT_TRUE(state.ReadyToJump());
         EXPECT_EQ(jump(state), c.ticks) << c.answer;
@@ -56,7 +58,7 @@ TEST(GameState, TheFlightAndTheVerdictJudgeTheAnswerAlike)
         EXPECT_EQ(state.Figure().left, c.left) << c.answer;
         EXPECT_EQ(state.Figure().top, c.top) << c.answer;
         EXPECT_FALSE(state.ReadyToJump()) << "the button now reads \"Új számítás\"";
-        EXPECT_EQ(state.EvaluateAnswer(), c.right) << c.answer;
+        EXPECT_EQ(state.Verdict(), c.right ? Verdict::Right : Verdict::Wrong) << c.answer;
         EXPECT_EQ(state.TotalJumps(), 1);
         EXPECT_EQ(state.CorrectCount(), c.right ? 1 : 0);
         EXPECT_EQ(state.WrongCount(), c.right ? 0 : 1);
@@ -81,14 +83,17 @@ TEST(GameState, AnswerAndIslandKeepInStepExceptWhileDragging)
     EXPECT_FALSE(state.Dragging());
     state.PressIsland(2, false, 8);  // another button
     EXPECT_FALSE(state.Dragging());
-    EXPECT_FALSE(state.DragTo(500, Line.Unit()).has_value());
+    EXPECT_FALSE(state.DragTo(500).dragging);
 
     state.PressIsland(2, true, 8);
     ASSERT_TRUE(state.Dragging());
     state.SetAnswer(2);
     EXPECT_FALSE(state.SyncIslandToInput());
     EXPECT_EQ(state.MovableNumber(), 7);  // held by the drag
-    EXPECT_EQ(state.DragTo(39, Line.Unit()), 8);  // 31 px: one step from 7
+    const GameState::DragStep step = state.DragTo(39);  // 31 px: one step from 7
+    EXPECT_TRUE(step.dragging);
+    EXPECT_TRUE(step.answerChanged);
+    EXPECT_EQ(state.MovableNumber(), 8);
     EXPECT_EQ(state.Answer(), 8);
     state.ReleaseIsland(true);
     EXPECT_FALSE(state.Dragging());
@@ -107,6 +112,48 @@ TEST(GameState, AfterTheJumpNoDragUntilTheNextExercise)
     state.DrawPair();
     EXPECT_TRUE(state.ReadyToJump());
     EXPECT_EQ(state.Answer(), 0);
+}
+
+// The verdict is given once, by the tick that lands or sinks the figure, on
+// the answer as it stands then: ticks after it, and answers changed after it,
+// neither judge nor count again; a new exercise clears it.
+TEST(GameState, TheLandingTickGivesTheOneVerdict)
+{
+    GameState state = threePlusFive();
+    state.SetAnswer(8);
+    state.Launch();
+    int ticks = 0;
+    while (!state.JumpTick(0).judged && ++ticks < 2000)
+        EXPECT_EQ(state.Verdict(), Verdict::None);
+    EXPECT_EQ(state.Verdict(), Verdict::Right);
+    state.SetAnswer(7);
+    for (int i = 0; i < 10; ++i)
+        state.JumpTick(50);  // the pause, then idle gestures
+    EXPECT_EQ(state.Verdict(), Verdict::Right);
+    EXPECT_EQ(state.TotalJumps(), 1);
+    EXPECT_EQ(state.CorrectCount(), 1);
+
+    state.DrawPair();
+    EXPECT_EQ(state.Verdict(), Verdict::None);
+    EXPECT_EQ(state.TotalJumps(), 1);
+}
+
+// The scene follows its size: a wider and taller scene moves the number line's
+// end and the islands, and puts a flying figure back on its island.
+TEST(GameState, ResizingPlacesTheSceneForTheNewSize)
+{
+    GameState state = threePlusFive();
+    EXPECT_EQ(state.Layout().island1Left, 253);
+    EXPECT_EQ(state.Layout().waveTop, 330);
+    state.Launch();
+    for (int i = 0; i < 60; ++i)
+        state.JumpTick(0);
+    EXPECT_LT(state.Figure().top, 200);
+    state.SetSceneSize({1005, 421});
+    EXPECT_EQ(state.Figure().left, 336);  // Round(90.2 * 3 + 80 - 15)
+    EXPECT_EQ(state.Figure().top, 372 - 62);
+    EXPECT_DOUBLE_EQ(state.PosY(), 372 - 62);
+    EXPECT_EQ(state.Layout().waveTop, 380);
 }
 
 }  // namespace

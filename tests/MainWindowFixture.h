@@ -6,6 +6,7 @@
 #include "ProgramEnvironment.h"
 #include "RandomRange.h"
 #include "uPlusszo.h"
+#include "tests/MainWindowTestAccess.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,12 +38,10 @@ protected:
     // Sets the exercise pair and prepares the scene for it.
     void exercise(bool addition, std::int32_t small, std::int32_t large)
     {
-        window->rbPlusszo->setChecked(addition);
-        window->rbKivon->setChecked(!addition);
-        window->NewExercise();
-        window->State().SetPair(small, large);
-        addition ? window->SetupAddition() : window->SetupSubtraction();
+        MainWindowTestAccess::Exercise(*window, addition, small, large);
     }
+
+    TSceneView& scene() const { return *window->pnlFo; }
 
     // Presses "Ugorj!" and ticks the jump timer until the answer is judged.
     // Returns the number of ticks it took.

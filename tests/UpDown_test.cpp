@@ -1,39 +1,30 @@
-// The up-down control bound to the answer box.
-#include "UpDown.h"
+// The up-down control bound to the answer box: it reports steps and keeps no
+// value of its own.
+#include "platform/UpDown.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-TEST(UpDown, WritesTheBoxOnlyWhenThePositionChangesAndStaysInRange)
-{
-    QLineEdit box("abc");
-    platform::TUpDown upDown;
-    upDown.SetAssociate(&box);
-    upDown.SetRange(0, 30000);
-    upDown.SetPosition(0);
-    EXPECT_EQ(box.text(), "abc");  // unchanged position: the box keeps its text
-    upDown.SetPosition(40000);
-    EXPECT_EQ(upDown.Position(), 30000);
-    EXPECT_EQ(box.text(), "30000");  // plain digits, no grouping
-    upDown.SetPosition(-5);
-    EXPECT_EQ(box.text(), "0");
-    upDown.Step(-1);
-    EXPECT_EQ(upDown.Position(), 0);
-}
+#include <vector>
 
-TEST(UpDown, UpAndDownKeysInTheBoxStepIt)
+TEST(UpDown, UpAndDownKeysInTheBoxAskForStepsAndLeaveTheBoxAlone)
 {
     QLineEdit box("0");
     platform::TUpDown upDown;
     upDown.SetAssociate(&box);
-    upDown.SetRange(0, 30000);
+    std::vector<int> steps;
+    QObject::connect(&upDown, &platform::TUpDown::Stepped, [&](int direction) { steps.push_back(direction); });
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &up);
     QCoreApplication::sendEvent(&box, &up);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &down);
-    EXPECT_EQ(upDown.Position(), 1);
-    EXPECT_EQ(box.text(), "1");
+    EXPECT_EQ(steps, (std::vector<int>{+1, +1, -1}));
+    EXPECT_EQ(box.text(), "0");  // the program shows the value it keeps
+
+    upDown.setEnabled(false);
+    QCoreApplication::sendEvent(&box, &up);
+    EXPECT_EQ(steps.size(), 3u) << "a disabled control asks for nothing";
 }

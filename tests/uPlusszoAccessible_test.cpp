@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, VerdictIsAnAlertNamedByItsText)
 {
     window->show();
     exercise(true, 3, 8);
-    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(window->lblValasz);
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(window->pnlFo->lblValasz);
     ASSERT_NE(verdict, nullptr);
     EXPECT_EQ(verdict->role(), QAccessible::AlertMessage);
     EXPECT_TRUE(verdict->state().invisible);

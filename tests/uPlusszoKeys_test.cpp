@@ -28,7 +28,7 @@ TEST_F(KeyboardTest, EnterJumpsAndThenDrawsTheNextExercise)
 
         press(enter, "\r", pad);
         EXPECT_EQ(window->spbUj->text(), "Ugorj!");
-        EXPECT_TRUE(window->lblValasz->isHidden());
+        EXPECT_TRUE(window->pnlFo->lblValasz->isHidden());
         EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
     }
 }
@@ -82,10 +82,36 @@ TEST_F(KeyboardTest, AnswerBoxTakesOnlyAWholeNumber)
     QGuiApplication::clipboard()->setText("x-1 2.3y");
     press(Qt::Key_V, QString(), Qt::ControlModifier);
     EXPECT_EQ(window->edtEredm->text(), "4123");
-    EXPECT_EQ(window->udEredm->Position(), 4123);
+    EXPECT_EQ(state().Answer(), 4123);
     window->edtEredm->selectAll();
     press(Qt::Key_V, QString(), Qt::ControlModifier, false);
     EXPECT_EQ(window->edtEredm->text(), "-123");
+}
+
+// A held Up key steps the answer with every repeat, but the island follows
+// only at the key's real release: the repeated releases the window system
+// sends while the key is held are not it.
+TEST_F(KeyboardTest, HeldUpKeyMovesTheIslandOnlyAtTheRealRelease)
+{
+    exercise(true, 3, 8);
+    ASSERT_EQ(QApplication::focusWidget(), window->edtEredm);
+    QKeyEvent firstDown(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(window->edtEredm, &firstDown);
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(window->edtEredm, &up);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(window->edtEredm, &down);
+    }
+    EXPECT_EQ(state().Answer(), 5);
+    EXPECT_EQ(window->edtEredm->text(), "5");
+    EXPECT_EQ(state().MovableNumber(), 0) << "the island waits for the release";
+    EXPECT_EQ(window->pnlFo->lblHely2->text(), "0");
+
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(window->edtEredm, &release);
+    EXPECT_EQ(state().MovableNumber(), 5);
+    EXPECT_EQ(window->pnlFo->lblHely2->text(), "5");
 }
 
 // A digit typed where nothing takes it (a radio button has the keyboard) is an
@@ -98,7 +124,7 @@ TEST_F(KeyboardTest, DigitTypedAnywhereGoesIntoTheAnswerBox)
     type("7");
     EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
     EXPECT_EQ(window->edtEredm->text(), "7");
-    EXPECT_EQ(window->lblHely1->text(), "7");
+    EXPECT_EQ(window->pnlFo->lblHely1->text(), "7");
 
     window->cobMax->lineEdit()->setFocus();
     window->cobMax->lineEdit()->end(false);
@@ -126,5 +152,5 @@ TEST_F(KeyboardTest, AnswerBoxTakesTheKeyboardBackFromRadioButtonsAndTheLimitLis
     const QString limit = window->cobMax->currentText();
     press(Qt::Key_Up);
     EXPECT_EQ(window->cobMax->currentText(), limit);
-    EXPECT_EQ(window->udEredm->Position(), 1);
+    EXPECT_EQ(state().Answer(), 1);
 }

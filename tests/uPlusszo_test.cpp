@@ -14,7 +14,7 @@ int islandNumber(const QLabel* label) { return label->text().toInt(); }
 TEST_F(MainWindowTest, FirstStartShowsAnAdditionUpToTen)
 {
     EXPECT_EQ(window->cobMax->currentText(), "10-ig");
-    EXPECT_EQ(window->lblVeg->text(), "10");
+    EXPECT_EQ(window->pnlFo->lblVeg->text(), "10");
     EXPECT_EQ(state().Limit(), 10);
     EXPECT_TRUE(state().AddMode());
     EXPECT_GE(state().NumSmall(), 1);
@@ -37,10 +37,10 @@ TEST_F(MainWindowTest, ThreePlusFiveAndEightMinusFive)
     exercise(true, 3, 8);
     EXPECT_EQ(window->lblSzamol->text(), "3+5=");
     EXPECT_EQ(state().Expected(), 8);
-    EXPECT_EQ(window->lblHely1->text(), "3");
-    EXPECT_EQ(window->lblHely2->text(), "0");
-    EXPECT_EQ(window->pnlHely1->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(window->pnlHely2->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(window->pnlFo->lblHely1->text(), "3");
+    EXPECT_EQ(window->pnlFo->lblHely2->text(), "0");
+    EXPECT_EQ(window->pnlFo->pnlHely1->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(window->pnlFo->pnlHely2->palette().color(QPalette::Window), QColor(0, 128, 0));
     // The answer box follows the exercise text at 2 px, the up-down against it.
     EXPECT_EQ(window->edtEredm->x(), window->lblSzamol->x() + window->lblSzamol->width() + 2);
     EXPECT_EQ(window->udEredm->x(), window->edtEredm->x() + 73);
@@ -48,24 +48,24 @@ TEST_F(MainWindowTest, ThreePlusFiveAndEightMinusFive)
     exercise(false, 3, 8);
     EXPECT_EQ(window->lblSzamol->text(), "8-5=");
     EXPECT_EQ(state().Expected(), 3);
-    EXPECT_EQ(window->lblHely2->text(), "8");
-    EXPECT_EQ(window->lblHely1->text(), "0");
-    EXPECT_EQ(window->pnlHely2->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(window->pnlHely1->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(window->pnlFo->lblHely2->text(), "8");
+    EXPECT_EQ(window->pnlFo->lblHely1->text(), "0");
+    EXPECT_EQ(window->pnlFo->pnlHely2->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(window->pnlFo->pnlHely1->palette().color(QPalette::Window), QColor(0, 128, 0));
 }
 
 TEST_F(MainWindowTest, SceneIsPlacedWithTheDesignNumbers)
 {
     exercise(true, 3, 8);
-    EXPECT_EQ(window->pnlPart->y(), 322);
-    EXPECT_EQ(window->pnlViz->y(), 336);
-    EXPECT_EQ(window->pnlViz->width(), 632);
-    EXPECT_EQ(window->imgEmber->size(), QSize(36, 62));
-    EXPECT_EQ(window->imgEmber->y(), 260);
-    EXPECT_EQ(window->WaveStrip->y(), 330);
-    EXPECT_EQ(window->imgEmber->x(), 246);
-    EXPECT_EQ(window->pnlHely1->x(), 253);
-    EXPECT_EQ(window->pnlHely2->x(), 72);
+    EXPECT_EQ(window->pnlFo->pnlPart->y(), 322);
+    EXPECT_EQ(window->pnlFo->pnlViz->y(), 336);
+    EXPECT_EQ(window->pnlFo->pnlViz->width(), 632);
+    EXPECT_EQ(window->pnlFo->imgEmber->size(), QSize(36, 62));
+    EXPECT_EQ(window->pnlFo->imgEmber->y(), 260);
+    EXPECT_EQ(window->pnlFo->WaveStrip->y(), 330);
+    EXPECT_EQ(window->pnlFo->imgEmber->x(), 246);
+    EXPECT_EQ(window->pnlFo->pnlHely1->x(), 253);
+    EXPECT_EQ(window->pnlFo->pnlHely2->x(), 72);
 }
 
 // The labels of the number line and of the green island with the design
@@ -74,26 +74,26 @@ TEST_F(MainWindowTest, SceneIsPlacedWithTheDesignNumbers)
 TEST_F(MainWindowTest, SceneLabelsStandAtTheirWorkedPlaces)
 {
     exercise(true, 3, 8);
-    if (window->lbl1->width() != 9)
+    if (window->pnlFo->lbl1->width() != 9)
         GTEST_SKIP() << "a font whose digits are not 9 px wide is in use";
-    EXPECT_EQ(window->lbl1->x(), 63);
-    EXPECT_EQ(window->lblHely2->width(), 9);
-    EXPECT_EQ(window->lblHely2->x(), 2);
+    EXPECT_EQ(window->pnlFo->lbl1->x(), 63);
+    EXPECT_EQ(window->pnlFo->lblHely2->width(), 9);
+    EXPECT_EQ(window->pnlFo->lblHely2->x(), 2);
 }
 
 TEST_F(MainWindowTest, StackingOrderPutsTheFigureBehindWaterWavesAndIslands)
 {
     const QObjectList& order = window->pnlFo->children();  // back to front
     const auto at = [&](QObject* o) { return order.indexOf(o); };
-    for (platform::TImage* cloud : window->Clouds)
-        EXPECT_LT(at(cloud), at(window->imgEmber));
-    EXPECT_LT(at(window->imgEmber), at(window->lblValasz));
-    EXPECT_LT(at(window->lblValasz), at(window->WaveStrip));
-    EXPECT_LT(at(window->WaveStrip), at(window->pnlPart));
-    EXPECT_LT(at(window->pnlViz), at(window->pnlHely1));
-    EXPECT_LT(at(window->pnlHely1), at(window->pnlHely2));  // the movable island in front
+    for (platform::TImage* cloud : window->pnlFo->Clouds)
+        EXPECT_LT(at(cloud), at(window->pnlFo->imgEmber));
+    EXPECT_LT(at(window->pnlFo->imgEmber), at(window->pnlFo->lblValasz));
+    EXPECT_LT(at(window->pnlFo->lblValasz), at(window->pnlFo->WaveStrip));
+    EXPECT_LT(at(window->pnlFo->WaveStrip), at(window->pnlFo->pnlPart));
+    EXPECT_LT(at(window->pnlFo->pnlViz), at(window->pnlFo->pnlHely1));
+    EXPECT_LT(at(window->pnlFo->pnlHely1), at(window->pnlFo->pnlHely2));  // the movable island in front
     exercise(false, 3, 8);
-    EXPECT_LT(at(window->pnlHely2), at(window->pnlHely1));
+    EXPECT_LT(at(window->pnlFo->pnlHely2), at(window->pnlFo->pnlHely1));
 }
 
 TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
@@ -107,13 +107,13 @@ TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
     for (const Typed t : {Typed{"7", 7}, {"2,5", 25}, {"abc", 0}, {"-5", 0}, {"40000", 30000}}) {
         window->edtEredm->setText(t.text);
         window->edtEredmKeyUp();
-        EXPECT_EQ(window->udEredm->Position(), t.position) << t.text;
-        EXPECT_EQ(islandNumber(window->lblHely2), t.position) << t.text;
+        EXPECT_EQ(state().Answer(), t.position) << t.text;
+        EXPECT_EQ(islandNumber(window->pnlFo->lblHely2), t.position) << t.text;
     }
     window->edtEredm->setText("25");
     window->edtEredmKeyUp();
-    EXPECT_EQ(window->pnlHely2->x(), 1577);
-    EXPECT_EQ(window->lblHely2->x(), 705 - window->lblHely2->width() - 73);
+    EXPECT_EQ(window->pnlFo->pnlHely2->x(), 1577);
+    EXPECT_EQ(window->pnlFo->lblHely2->x(), 705 - window->pnlFo->lblHely2->width() - 73);
 }
 
 TEST_F(MainWindowTest, UpDownWritesTheBoxAndTheIslandFollowsAtTheRelease)
@@ -122,42 +122,62 @@ TEST_F(MainWindowTest, UpDownWritesTheBoxAndTheIslandFollowsAtTheRelease)
     window->udEredm->Step(+1);
     window->udEredm->Step(+1);
     EXPECT_EQ(window->edtEredm->text(), "2");
-    EXPECT_EQ(islandNumber(window->lblHely2), 0);
+    EXPECT_EQ(islandNumber(window->pnlFo->lblHely2), 0);
     window->udEredmMouseUp();
-    EXPECT_EQ(islandNumber(window->lblHely2), 2);
+    EXPECT_EQ(islandNumber(window->pnlFo->lblHely2), 2);
+}
+
+// The box is written only when the answer changes, in plain digits; the answer
+// stays within 0 to 30000 whichever way it is given.
+TEST_F(MainWindowTest, TheBoxIsWrittenOnlyWhenTheAnswerChanges)
+{
+    exercise(true, 3, 8);
+    window->edtEredm->setText("-5");  // reads as 0, the answer it already is
+    window->edtEredmKeyUp();
+    EXPECT_EQ(window->edtEredm->text(), "-5");
+    window->udEredm->Step(-1);
+    EXPECT_EQ(state().Answer(), 0);
+    EXPECT_EQ(window->edtEredm->text(), "-5");
+    window->edtEredm->setText("40000");
+    window->edtEredmKeyUp();
+    EXPECT_EQ(window->edtEredm->text(), "30000");
+    window->udEredm->Step(+1);
+    EXPECT_EQ(state().Answer(), 30000);
+    window->udEredm->Step(-1);
+    EXPECT_EQ(window->edtEredm->text(), "29999");
 }
 
 TEST_F(MainWindowTest, DraggingTheGreenIslandStepsInWholeUnits)
 {
     exercise(true, 3, 8);
-    window->pnlHely2MouseDown(window->pnlHely2, Qt::LeftButton, 8);
-    window->pnlHely2MouseMove(window->pnlHely2, 38);
-    EXPECT_EQ(window->udEredm->Position(), 0);
-    window->pnlHely2MouseMove(window->pnlHely2, 39);
-    EXPECT_EQ(window->udEredm->Position(), 1);
+    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::LeftButton, 8);
+    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 38);
+    EXPECT_EQ(state().Answer(), 0);
+    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 39);
+    EXPECT_EQ(state().Answer(), 1);
     EXPECT_EQ(window->edtEredm->selectedText(), "1");
-    EXPECT_EQ(window->pnlHely2->x(), 132);  // Round(140.2 - 8)
+    EXPECT_EQ(window->pnlFo->pnlHely2->x(), 132);  // Round(140.2 - 8)
     // The island moved under the mouse: the same screen point is now near it.
-    window->pnlHely2MouseMove(window->pnlHely2, 39 - 60);
-    EXPECT_EQ(window->udEredm->Position(), 1);
-    window->pnlHely2MouseMove(window->pnlHely2, 5000);
-    EXPECT_EQ(window->udEredm->Position(), 10);
+    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 39 - 60);
+    EXPECT_EQ(state().Answer(), 1);
+    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 5000);
+    EXPECT_EQ(state().Answer(), 10);
     EXPECT_EQ(window->edtEredm->text(), "10");
-    const int figureLeft = window->imgEmber->x();
-    window->pnlHely2MouseUp(window->pnlHely2, Qt::LeftButton);
+    const int figureLeft = window->pnlFo->imgEmber->x();
+    window->pnlHely2MouseUp(window->pnlFo->pnlHely2, Qt::LeftButton);
     EXPECT_FALSE(state().Dragging());
-    EXPECT_EQ(window->imgEmber->x(), figureLeft);
+    EXPECT_EQ(window->pnlFo->imgEmber->x(), figureLeft);
 }
 
 TEST_F(MainWindowTest, PressesThatStartNoDrag)
 {
     exercise(true, 3, 8);
-    window->pnlHely2MouseDown(window->pnlHely1, Qt::LeftButton, 8);  // the black island
+    window->pnlHely2MouseDown(window->pnlFo->pnlHely1, Qt::LeftButton, 8);  // the black island
     EXPECT_FALSE(state().Dragging());
-    window->pnlHely2MouseDown(window->pnlHely2, Qt::RightButton, 8);
+    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::RightButton, 8);
     EXPECT_FALSE(state().Dragging());
     jump();
-    window->pnlHely2MouseDown(window->pnlHely2, Qt::LeftButton, 8);  // "Új számítás"
+    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::LeftButton, 8);  // "Új számítás"
     EXPECT_FALSE(state().Dragging());
 }
 
@@ -169,13 +189,13 @@ TEST_F(MainWindowTest, RightAnswerLandsOnTheIslandAndIsCounted)
     const int ticks = jump();
     EXPECT_EQ(ticks, 4 + 153);
     EXPECT_EQ(state().JumpState(), game::JumpState::LandingPause);
-    EXPECT_EQ(window->imgEmber->x(), 547);
-    EXPECT_EQ(window->imgEmber->y(), 260);
+    EXPECT_EQ(window->pnlFo->imgEmber->x(), 547);
+    EXPECT_EQ(window->pnlFo->imgEmber->y(), 260);
     EXPECT_EQ(window->spbUj->text(), "Új számítás");
-    EXPECT_EQ(window->lblValasz->text(), "A válasz helyes!");
-    EXPECT_EQ(window->lblValasz->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(window->lblValasz->y(), 322 - 150);
-    EXPECT_EQ(window->lblValasz->x(), (705 - window->lblValasz->width()) / 2);
+    EXPECT_EQ(window->pnlFo->lblValasz->text(), "A válasz helyes!");
+    EXPECT_EQ(window->pnlFo->lblValasz->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(window->pnlFo->lblValasz->y(), 322 - 150);
+    EXPECT_EQ(window->pnlFo->lblValasz->x(), (705 - window->pnlFo->lblValasz->width()) / 2);
     EXPECT_EQ(window->tmrUgras->interval(), 400);
     EXPECT_FALSE(window->spbUj->isEnabled());  // until the first idle tick
 
@@ -195,10 +215,10 @@ TEST_F(MainWindowTest, WrongAnswerSinksAtTheCorrectPlaceAndShowsTheAnswerInRed)
     exercise(true, 3, 8);
     const int ticks = jump();  // the answer stays 0
     EXPECT_EQ(ticks, 4 + 163);
-    EXPECT_EQ(window->imgEmber->y(), 322);
-    EXPECT_EQ(window->imgEmber->x(), 548);
-    EXPECT_EQ(window->lblValasz->text(), "A helyes válasz: 8");
-    EXPECT_EQ(window->lblValasz->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(window->pnlFo->imgEmber->y(), 322);
+    EXPECT_EQ(window->pnlFo->imgEmber->x(), 548);
+    EXPECT_EQ(window->pnlFo->lblValasz->text(), "A helyes válasz: 8");
+    EXPECT_EQ(window->pnlFo->lblValasz->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(state().WrongCount(), 1);
 }
 
@@ -208,7 +228,7 @@ TEST_F(MainWindowTest, ScoreCountsJumpsAndResetsAtOnce)
     jump();
     window->spbUjClick();  // "Új számítás"
     EXPECT_EQ(window->spbUj->text(), "Ugorj!");
-    EXPECT_TRUE(window->lblValasz->isHidden());
+    EXPECT_TRUE(window->pnlFo->lblValasz->isHidden());
     EXPECT_FALSE(window->tmrUgras->isActive());
     exercise(true, 3, 8);
     window->edtEredm->setText("8");
@@ -235,10 +255,10 @@ TEST_F(MainWindowTest, DuringTheJumpTheAnswerCannotChangeAndADragStillCounts)
     for (int i = 0; i < 20; ++i)
         window->tmrUgrasTimer();
     // Dragged to 8 in the air: the figure lands.
-    window->pnlHely2MouseDown(window->pnlHely2, Qt::LeftButton, 0);
-    window->pnlHely2MouseMove(window->pnlHely2, 8 * 61);
-    window->pnlHely2MouseUp(window->pnlHely2, Qt::LeftButton);
-    EXPECT_EQ(window->udEredm->Position(), 8);
+    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::LeftButton, 0);
+    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 8 * 61);
+    window->pnlHely2MouseUp(window->pnlFo->pnlHely2, Qt::LeftButton);
+    EXPECT_EQ(state().Answer(), 8);
     while (state().TotalJumps() == 0)
         window->tmrUgrasTimer();
     EXPECT_EQ(state().CorrectCount(), 1);
@@ -250,14 +270,14 @@ TEST_F(MainWindowTest, ResizeDuringTheJumpPutsTheFigureBackOnItsIsland)
     window->spbUjClick();
     for (int i = 0; i < 60; ++i)
         window->tmrUgrasTimer();
-    EXPECT_LT(window->imgEmber->y(), 200);
+    EXPECT_LT(window->pnlFo->imgEmber->y(), 200);
     window->show();  // a shown window reports its resize at once
     window->resize(window->width() + 300, window->height() + 50);
     EXPECT_EQ(window->pnlFo->size(), QSize(1005, 421));
-    EXPECT_EQ(window->imgEmber->y(), window->pnlHely1->y() - 62);
-    EXPECT_EQ(window->pnlHely1->y(), 372);
-    EXPECT_EQ(window->imgEmber->x(), 336);  // Round(90.2 * 3 + 80 - 15): the line now spans 932 - 30 px
-    EXPECT_DOUBLE_EQ(state().PosY(), window->imgEmber->y());
+    EXPECT_EQ(window->pnlFo->imgEmber->y(), window->pnlFo->pnlHely1->y() - 62);
+    EXPECT_EQ(window->pnlFo->pnlHely1->y(), 372);
+    EXPECT_EQ(window->pnlFo->imgEmber->x(), 336);  // Round(90.2 * 3 + 80 - 15): the line now spans 932 - 30 px
+    EXPECT_DOUBLE_EQ(state().PosY(), window->pnlFo->imgEmber->y());
     while (state().TotalJumps() == 0)
         window->tmrUgrasTimer();  // the jump goes on and ends
 }
@@ -282,7 +302,7 @@ TEST_F(MainWindowTest, LimitComesFromTheListTextAndUnusableTextKeepsIt)
     window->cobMax->setCurrentIndex(10);
     window->cobMaxChange();
     EXPECT_EQ(state().Limit(), 30000);
-    EXPECT_EQ(window->lblVeg->text(), "30000");
+    EXPECT_EQ(window->pnlFo->lblVeg->text(), "30000");
     EXPECT_GE(state().NumSmall(), 3000);
     EXPECT_LE(state().NumSmall(), 27000);
     EXPECT_GE(state().NumLarge(), 15000);
@@ -306,30 +326,30 @@ TEST_F(MainWindowTest, LimitComesFromTheListTextAndUnusableTextKeepsIt)
 TEST_F(MainWindowTest, FacingMirrorsTheFramesAndTheFigureKeepsItsCopy)
 {
     exercise(true, 3, 8);
-    const platform::TBitmap shown = window->imgEmber->Picture().Bitmap();
+    const platform::TBitmap shown = window->pnlFo->imgEmber->Picture().Bitmap();
     window->SetFacing(false);
-    for (platform::TImage* frame : window->imgFrames) {
+    for (platform::TImage* frame : window->pnlFo->imgFrames) {
         for (int x = 0; x < 36; ++x)
             EXPECT_EQ(GetPixelColor(*frame, x, 61), x >= 15 && x <= 21 ? 0u : 0xFFFFFFu) << x;
     }
     for (int y = 13; y <= 61; ++y)
-        EXPECT_EQ(GetPixelColor(*window->img1, 21, y), 0u) << y;
-    EXPECT_EQ(window->imgEmber->Picture().Bitmap().Image(), shown.Image());  // not touched
+        EXPECT_EQ(GetPixelColor(*window->pnlFo->img1, 21, y), 0u) << y;
+    EXPECT_EQ(window->pnlFo->imgEmber->Picture().Bitmap().Image(), shown.Image());  // not touched
     window->SetFacing(true);
-    EXPECT_EQ(window->img1->Picture().Bitmap().Image(), shown.Image());
+    EXPECT_EQ(window->pnlFo->img1->Picture().Bitmap().Image(), shown.Image());
 }
 
 TEST_F(MainWindowTest, WavesScrollAboveTheFigureAndCloudsAreBlendedIntoTheSky)
 {
-    EXPECT_EQ(window->WaveStrip->width(), QGuiApplication::primaryScreen()->geometry().width());
-    EXPECT_EQ(window->WaveStrip->height(), 7);
-    window->WaveStrip->move(59, window->WaveStrip->y());
+    EXPECT_EQ(window->pnlFo->WaveStrip->width(), QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(window->pnlFo->WaveStrip->height(), 7);
+    for (int tick = 0; tick < 60; ++tick)
+        window->tmrHullamTimer();
+    EXPECT_EQ(window->pnlFo->WaveStrip->x(), 60);
     window->tmrHullamTimer();
-    EXPECT_EQ(window->WaveStrip->x(), 60);
-    window->tmrHullamTimer();
-    EXPECT_EQ(window->WaveStrip->x(), 0);
+    EXPECT_EQ(window->pnlFo->WaveStrip->x(), 0);
 
-    for (platform::TImage* cloud : window->Clouds) {
+    for (platform::TImage* cloud : window->pnlFo->Clouds) {
         EXPECT_EQ(cloud->x(), window->width() * 10);  // parked until the first tick
         const TColor corner = GetPixelColor(*cloud, 0, 0);
         EXPECT_GE(corner & 0xFF, 125u);
@@ -337,7 +357,7 @@ TEST_F(MainWindowTest, WavesScrollAboveTheFigureAndCloudsAreBlendedIntoTheSky)
     }
     window->tmrFelhoTimer();
     EXPECT_FALSE(state().FirstCloudTick());
-    for (platform::TImage* cloud : window->Clouds)
+    for (platform::TImage* cloud : window->pnlFo->Clouds)
         EXPECT_LT(cloud->x(), window->pnlFo->width());
 }
 
@@ -348,7 +368,7 @@ TEST_F(MainWindowTest, ANewExerciseStopsTheJumpAndShowsTheStandingFrame)
     window->tmrUgrasTimer();
     window->NewExercise();
     EXPECT_FALSE(window->tmrUgras->isActive());
-    EXPECT_EQ(window->imgEmber->Picture().Bitmap().Image(), window->img1->Picture().Bitmap().Image());
+    EXPECT_EQ(window->pnlFo->imgEmber->Picture().Bitmap().Image(), window->pnlFo->img1->Picture().Bitmap().Image());
 }
 
 }  // namespace
@@ -391,7 +411,7 @@ TEST_F(ActiveMainWindowTest, LimitEditedBackToAnEntryDrawsOnlyAtTheEdit)
     }
     sameExercise("the jump");
     EXPECT_EQ(state().TotalJumps(), 1);
-    EXPECT_EQ(window->lblValasz->text(), "A helyes válasz: 8");
+    EXPECT_EQ(window->pnlFo->lblValasz->text(), "A helyes válasz: 8");
 }
 
 // A disabled answer box looks disabled as the platform draws it; the exercise
@@ -411,7 +431,7 @@ TEST_F(MainWindowTest, DisabledAnswerBoxLooksDisabledAndTheExerciseStaysRed)
     const auto field = [](QWidget* widget) { return widget->grab().toImage().pixelColor(widget->width() - 6, 6); };
 
     exercise(true, 3, 8);
-    window->udEredm->SetPosition(8);
+    window->udEredm->Step(+1);
     EXPECT_GT(redPixels(window->edtEredm), 20);
     EXPECT_EQ(field(window->edtEredm), QColor(60, 60, 60));
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStyle>
 
-TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent), kind_(kind)
+TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent)
 {
     switch (kind) {
     case Kind::OK:

@@ -24,7 +24,6 @@ public:
 
     TBitBtn(Kind kind, QWidget* parent);
 
-    Kind ButtonKind() const { return kind_; }
     // Pressing the button ends its dialog's showing with this result, set
     // before the button's own click handler runs. mrNone: the dialog goes on.
     int ModalResult = mrNone;
@@ -34,7 +33,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Kind kind_;
     // The kind's glyph, taken from the style when the button is first shown:
     // the style looks it up through the desktop's icon theme, the dearest step
     // of creating a dialog that may never be shown.

@@ -1,6 +1,7 @@
-#include "GameState.h"
+#include "game/core/GameState.h"
 
-#include "GameConstants.h"
+#include "game/core/GameConstants.h"
+#include "game/core/Waves.h"
 
 #include <algorithm>
 
@@ -14,50 +15,69 @@ bool GameState::TakeLimit(std::int64_t typed)
     return true;
 }
 
-void GameState::DrawPair()
+bool GameState::DrawPair()
 {
     pair_ = DrawExercise(limit_);
-    answer_ = 0;
     readyToJump_ = true;
+    verdict_ = Verdict::None;
+    return SetAnswer(0);
 }
-
-void GameState::SetPair(std::int32_t small, std::int32_t large) { pair_ = ExercisePair{small, large, large - small}; }
 
 void GameState::Setup(bool addition)
 {
     setup_ = SetupFor(pair_, addition);
     movableNumber_ = 0;
+    exerciseSet_ = true;
+    LayoutScene();
 }
 
-void GameState::SetAnswer(std::int64_t answer)
+bool GameState::SetAnswer(std::int64_t answer)
 {
-    answer_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(answer, 0, MaxAnswer));
+    const auto kept = static_cast<std::int32_t>(std::clamp<std::int64_t>(answer, 0, MaxAnswer));
+    if (kept == answer_)
+        return false;
+    answer_ = kept;
+    return true;
 }
+
+bool GameState::StepAnswer(int direction) { return SetAnswer(static_cast<std::int64_t>(answer_) + direction); }
 
 bool GameState::SyncIslandToInput()
 {
     if (dragging_)
         return false;
     movableNumber_ = answer_;
+    LayoutScene();
     return true;
+}
+
+bool GameState::AnswerTyped(std::int64_t typed)
+{
+    const bool changed = SetAnswer(typed);
+    SyncIslandToInput();
+    return changed;
 }
 
 void GameState::PressIsland(int tag, bool leftButton, int x)
 {
-    const bool movable = (tag == 2 && setup_.addMode) || (tag == 1 && !setup_.addMode);
-    if (!leftButton || !readyToJump_ || !movable)
+    if (!leftButton || !readyToJump_ || tag != MovableTag())
         return;
     dragging_ = true;
     dragStartX_ = x;
 }
 
-std::optional<std::int32_t> GameState::DragTo(int x, double unit)
+GameState::DragStep GameState::DragTo(int x)
 {
     if (!dragging_)
-        return std::nullopt;
-    movableNumber_ = DraggedNumber(unit, x, dragStartX_, movableNumber_, limit_);
-    SetAnswer(movableNumber_);
-    return movableNumber_;
+        return {};
+    const NumberLine line = Line();
+    movableNumber_ = DraggedNumber(line.Unit(), x, dragStartX_, movableNumber_, limit_);
+    // A dragged island keeps its own rounding until the scene is placed again.
+    const IslandPlacement place = DraggedIslandPlacement(line, scene_.width, setup_.addMode, movableNumber_,
+                                                         IslandWidth, pieces_.numberWidth(movableNumber_));
+    (setup_.addMode ? layout_.island2Left : layout_.island1Left) = place.islandLeft;
+    (setup_.addMode ? layout_.label2Left : layout_.label1Left) = place.labelLeft;
+    return DragStep{true, SetAnswer(movableNumber_)};
 }
 
 void GameState::ReleaseIsland(bool leftButton)
@@ -66,33 +86,36 @@ void GameState::ReleaseIsland(bool leftButton)
         dragging_ = false;
 }
 
-void GameState::Launch(int sceneWidth, const NumberLine& line)
+void GameState::Launch()
 {
-    motion_ = game::Launch(sceneWidth, setup_.addMode, line.X(pair_.small), line.X(pair_.large), line.Unit(), pair_.diff);
+    const NumberLine line = Line();
+    motion_ = game::Launch(scene_.width, setup_.addMode, line.X(pair_.small), line.X(pair_.large), line.Unit(),
+                           pair_.diff);
 }
 
-JumpTickResult GameState::JumpTick(const NumberLine& line, int sceneWidth, int islandTop, int figureHeight,
-                                   int idleDraw)
+JumpTickResult GameState::JumpTick(int idleDraw)
 {
     JumpScene scene;
-    scene.islandTop = islandTop;
-    scene.standingTop = islandTop - figureHeight;
-    scene.rightmostLeft = sceneWidth - FlightRightMargin;
-    scene.landingLeft = Round(line.X(setup_.expected)) - setup_.spriteOffset;
+    scene.islandTop = scene_.IslandTop();
+    scene.standingTop = scene.islandTop - pieces_.figureHeight;
+    scene.rightmostLeft = scene_.width - FlightRightMargin;
+    scene.landingLeft = Round(Line().X(setup_.expected)) - setup_.spriteOffset;
     const JumpTickResult result = game::JumpTick(motion_, figure_, scene, AnswerIsRight(), idleDraw);
-    if (result.judged)
+    if (result.judged) {
         readyToJump_ = false;
+        EvaluateAnswer();
+    }
     return result;
 }
 
-void GameState::PlaceFigure(int left, int top) { figure_ = FigurePosition{left, top, static_cast<double>(top)}; }
-
-bool GameState::EvaluateAnswer()
+void GameState::EvaluateAnswer()
 {
     const bool right = AnswerIsRight();
+    verdict_ = right ? Verdict::Right : Verdict::Wrong;
     score_.Count(right);
-    return right;
 }
+
+void GameState::PlaceFigure(int left, int top) { figure_ = FigurePosition{left, top, static_cast<double>(top)}; }
 
 bool GameState::SetFacing(bool right)
 {
@@ -102,9 +125,60 @@ bool GameState::SetFacing(bool right)
     return true;
 }
 
-void GameState::TickClouds(CloudSet& clouds, const CloudPictures& pictures, const SkySize& sky)
+void GameState::SetPieces(const ScenePieces& pieces)
 {
-    CloudTick(clouds, pictures, sky, firstCloudTick_);
+    pieces_ = pieces;
+    LayoutScene();
 }
+
+void GameState::SetSceneSize(SceneSize size)
+{
+    scene_ = size;
+    LayoutScene();
+}
+
+std::int32_t GameState::IslandNumber(int tag) const
+{
+    return tag == MovableTag() ? movableNumber_ : setup_.startNumber;
+}
+
+void GameState::LayoutScene()
+{
+    if (!exerciseSet_)
+        return;
+    SceneInput in;
+    in.sceneWidth = scene_.width;
+    in.shoreWidth = ShoreWidth;
+    in.limit = limit_;
+    in.islandTop = scene_.IslandTop();
+    in.islandWidth = IslandWidth;
+    in.figureHeight = pieces_.figureHeight;
+    in.waterTop = scene_.WaterTop();
+    in.waveHeight = pieces_.waveHeight;
+    in.lbl1Width = pieces_.numberWidth(1);
+    in.lblVegWidth = pieces_.numberWidth(limit_);
+    in.lblHely1Width = pieces_.numberWidth(IslandNumber(1));
+    in.lblHely2Width = pieces_.numberWidth(IslandNumber(2));
+    in.addMode = setup_.addMode;
+    in.numSmall = pair_.small;
+    in.numLarge = pair_.large;
+    in.movableNumber = movableNumber_;
+    in.spriteOffset = setup_.spriteOffset;
+    layout_ = LayoutSceneFor(in);
+    PlaceFigure(layout_.figureLeft, layout_.figureTop);
+}
+
+void GameState::ParkClouds(int windowOuterWidth)
+{
+    for (std::size_t i = 0; i < clouds_.size(); ++i)
+        clouds_[i] = CloudRect{windowOuterWidth * 10, 0, pieces_.clouds[i].width, pieces_.clouds[i].height};
+}
+
+void GameState::TickClouds(int windowOuterWidth)
+{
+    CloudTick(clouds_, pieces_.clouds, SkySize{windowOuterWidth, scene_.width, scene_.height}, firstCloudTick_);
+}
+
+void GameState::TickWaves() { waveLeft_ = NextWaveLeft(waveLeft_); }
 
 }  // namespace game

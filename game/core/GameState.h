@@ -1,19 +1,25 @@
 // The game's state as values: the limit, the exercise, the answer and the
 // movable island's number, the drag, the jump with the figure's place, the
-// score, and which way the figure faces. The main window shows this state and
-// turns the child's input into calls; it keeps no game state of its own.
+// verdict and the score, which way the figure faces, and the scene it all
+// stands in: its size, where every piece goes, the clouds and the waves.
+// The main window turns the child's input into one call here and then shows
+// what this state holds; it keeps no game state of its own.
 #pragma once
 
-#include "Clouds.h"
-#include "Exercise.h"
-#include "JumpMotion.h"
-#include "NumberLine.h"
-#include "Score.h"
+#include "game/core/Clouds.h"
+#include "game/core/Exercise.h"
+#include "game/core/JumpMotion.h"
+#include "game/core/NumberLine.h"
+#include "game/core/SceneGeometry.h"
+#include "game/core/Score.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace game {
+
+// The verdict on the last jump, given once, at the tick it lands or sinks.
+enum class Verdict { None, Right, Wrong };
 
 class GameState {
 public:
@@ -22,65 +28,66 @@ public:
     std::int32_t Limit() const { return limit_; }
     bool TakeLimit(std::int64_t typed);
 
-    // A new exercise: a pair drawn within the limit, the answer back to 0 and
-    // the button ready for the jump ("Ugorj!"). Setup then prepares the scene.
-    void DrawPair();
-    // Asks this pair (small <= large) in place of the drawn one.
-    void SetPair(std::int32_t small, std::int32_t large);
+    // A new exercise: a pair drawn within the limit, the answer back to 0, no
+    // verdict, the button ready for the jump ("Ugorj!"). Setup then prepares
+    // the scene. Returns true when the answer changed.
+    bool DrawPair();
     // The addition small + diff or the subtraction large - diff: AddMode,
     // SpriteOffset, Expected, the exercise text, the figure's start number and
-    // facing; the movable island at 0.
+    // facing; the movable island at 0 and every piece of the scene placed.
     void Setup(bool addition);
 
     std::int32_t NumSmall() const { return pair_.small; }
     std::int32_t NumLarge() const { return pair_.large; }
-    std::int32_t NumDiff() const { return pair_.diff; }
     bool AddMode() const { return setup_.addMode; }
     // The correct result, which is also the number the figure jumps to.
     std::int32_t Expected() const { return setup_.expected; }
-    int SpriteOffset() const { return setup_.spriteOffset; }
     const ExerciseSetup& Exercise() const { return setup_; }
 
-    // The answer (the up-down's Position), kept within 0 to 30000.
+    // The answer (what the answer box and the up-down show), kept within 0 to
+    // 30000. Setting or stepping it returns true when it changed.
     std::int32_t Answer() const { return answer_; }
-    void SetAnswer(std::int64_t answer);
+    bool SetAnswer(std::int64_t answer);
+    bool StepAnswer(int direction);
     // The movable island's number. It follows the answer when the input is
-    // synchronised (not while a drag holds the island) and at every drag step.
+    // brought in step (not while a drag holds the island) and at every drag step.
     std::int32_t MovableNumber() const { return movableNumber_; }
-    // Brings the island to the answer; false (nothing to move) while dragging.
+    // Brings the island to the answer and places it; false (nothing moved) while dragging.
     bool SyncIslandToInput();
+    // A number typed into the answer box, read at the key's release: the
+    // answer, then the island follows it. Returns true when the answer changed.
+    bool AnswerTyped(std::int64_t typed);
 
+    // The movable island: Tag 2 (pnlHely2) in an addition, Tag 1 in a subtraction.
+    int MovableTag() const { return setup_.addMode ? 2 : 1; }
     // A press on the island with the Tag 1 or 2, at x within it: a drag starts
     // with the left button on the movable island while the button reads "Ugorj!".
     void PressIsland(int tag, bool leftButton, int x);
-    // The mouse at x within the dragged island: the number it now stands at,
-    // which is also the answer; nothing while no drag runs.
-    std::optional<std::int32_t> DragTo(int x, double unit);
+    // The mouse at x within the dragged island: the island steps to the number
+    // it now stands at, which is also the answer.
+    struct DragStep {
+        bool dragging = false;       // a drag runs: the island was placed
+        bool answerChanged = false;  // the answer box shows a new number
+    };
+    DragStep DragTo(int x);
     void ReleaseIsland(bool leftButton);
     bool Dragging() const { return dragging_; }
-    int DragStartX() const { return dragStartX_; }
 
     // True from a new exercise until its jump has ended: the button reads
     // "Ugorj!" and a press on it jumps; afterwards "Új számítás".
     bool ReadyToJump() const { return readyToJump_; }
 
     // The launch towards Expected, from the figure where it stands.
-    void Launch(int sceneWidth, const NumberLine& line);
-    // One tick of the jump. The landing asks AnswerIsRight at this tick.
-    JumpTickResult JumpTick(const NumberLine& line, int sceneWidth, int islandTop, int figureHeight, int idleDraw);
+    void Launch();
+    // One tick of the jump. The tick that lands or sinks the figure judges the
+    // answer as it stands then and counts the verdict. idleDraw (0 to 99) is
+    // used only by the idle gestures.
+    JumpTickResult JumpTick(int idleDraw);
     const FigurePosition& Figure() const { return figure_; }
     game::JumpState JumpState() const { return motion_.state; }
-    double VelX() const { return motion_.velX; }
-    double VelY() const { return motion_.velY; }
-    double Gravity() const { return motion_.gravity; }
     double PosY() const { return figure_.posY; }
-    // The figure stands at left and top, PosY exactly at top.
-    void PlaceFigure(int left, int top);
 
-    // The verdict on the answer as it stands.
-    bool AnswerIsRight() const { return IsRightAnswer(answer_, setup_.expected); }
-    // Judges the answer and counts the verdict; returns it.
-    bool EvaluateAnswer();
+    game::Verdict Verdict() const { return verdict_; }
     std::int32_t TotalJumps() const { return score_.totalJumps; }
     std::int32_t CorrectCount() const { return score_.correctCount; }
     std::int32_t WrongCount() const { return score_.wrongCount; }
@@ -91,14 +98,42 @@ public:
     bool FacingRight() const { return facingRight_; }
     bool SetFacing(bool right);
 
+    // The scene: the pieces' sizes once, the scene's size whenever the window
+    // is resized (which places every piece again, the figure on its island).
+    void SetPieces(const ScenePieces& pieces);
+    void SetSceneSize(SceneSize size);
+    SceneSize Scene() const { return scene_; }
+    const ScenePieces& Pieces() const { return pieces_; }
+    NumberLine Line() const { return NumberLine{scene_.WaterWidth(), ShoreWidth, limit_}; }
+    // The scene x of the centre of an island standing at n.
+    double NumberToX(std::int32_t n) const { return Line().X(n); }
+    // Where every piece of the scene stands (the figure: see Figure()).
+    const SceneLayout& Layout() const { return layout_; }
+    // The number shown in each island's label (Tag 1 and 2).
+    std::int32_t IslandNumber(int tag) const;
+
+    // The clouds wait right of the window until their first tick.
+    void ParkClouds(int windowOuterWidth);
     // One tick of the clouds; the first one also shifts them by the scene's width.
-    void TickClouds(CloudSet& clouds, const CloudPictures& pictures, const SkySize& sky);
+    void TickClouds(int windowOuterWidth);
+    const CloudSet& Clouds() const { return clouds_; }
     bool FirstCloudTick() const { return firstCloudTick_; }
+    // One tick of the waves: the strip's left edge, scrolling right.
+    void TickWaves();
+    int WaveLeft() const { return waveLeft_; }
 
 private:
+    friend class GameStateTestAccess;  // tests ask for chosen pairs
+
+    bool AnswerIsRight() const { return IsRightAnswer(answer_, setup_.expected); }
+    void EvaluateAnswer();
+    void LayoutScene();
+    void PlaceFigure(int left, int top);
+
     std::int32_t limit_ = 10;
     ExercisePair pair_;
     ExerciseSetup setup_;
+    bool exerciseSet_ = false;  // a first exercise is set up: the scene can be placed
     std::int32_t answer_ = 0;
     std::int32_t movableNumber_ = 0;
     bool dragging_ = false;
@@ -106,9 +141,15 @@ private:
     bool readyToJump_ = false;
     JumpMotion motion_;
     FigurePosition figure_;
+    game::Verdict verdict_ = Verdict::None;
     Score score_;
     bool facingRight_ = true;
+    ScenePieces pieces_;
+    SceneSize scene_;
+    SceneLayout layout_;
+    CloudSet clouds_{};
     bool firstCloudTick_ = true;
+    int waveLeft_ = 0;
 };
 
 }  // namespace game

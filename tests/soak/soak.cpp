@@ -108,7 +108,7 @@ public:
 
     void Drag(int pixels)
     {
-        QFrame* island = w_.State().AddMode() ? w_.pnlHely2 : w_.pnlHely1;
+        QFrame* island = w_.State().AddMode() ? w_.pnlFo->pnlHely2 : w_.pnlFo->pnlHely1;
         const int grabbedLeft = island->x();
         const QPointF grab(8, 8);
         send(island, QEvent::MouseButtonPress, grab, Qt::LeftButton);
@@ -215,8 +215,8 @@ int main(int argc, char** argv)
                 const int target = std::max(0, w.State().Expected() + (player.Below(3) == 0 ? player.Below(7) - 3 : 0));
                 switch (player.Below(3)) {
                 case 0: player.Type(target); break;
-                case 1: player.Step(target - w.udEredm->Position()); break;
-                default: player.Drag(static_cast<int>((target - w.udEredm->Position()) * (w.NumberToX(8) - w.NumberToX(7))));
+                case 1: player.Step(target - w.State().Answer()); break;
+                default: player.Drag(static_cast<int>((target - w.State().Answer()) * (w.State().NumberToX(8) - w.State().NumberToX(7))));
                 }
                 w.spbUj->click();
                 ++jumps;

@@ -1,8 +1,9 @@
-// The jump: launch from "Ugorj!", then one step per tick of tmrUgras.
-#include "uPlusszo.h"
+// The three timers: the jump, launched by "Ugorj!" and played one step per
+// tick of tmrUgras; the waves (tmrHullam) and the clouds (tmrFelho).
+#include "game/uPlusszo.h"
 
-#include "GameConstants.h"
-#include "RandomRange.h"
+#include "common/RandomRange.h"
+#include "game/core/GameConstants.h"
 
 void TfrmPlusszo::spbUjClick()
 {
@@ -19,14 +20,9 @@ void TfrmPlusszo::spbUjClick()
                              static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})
         control->setEnabled(false);
 
-    state_.Launch(pnlFo->width(), numberLine());
+    state_.Launch();
     tmrUgras->setInterval(game::CrouchInterval);
     tmrUgras->start();
-}
-
-void TfrmPlusszo::showFrame(const platform::TImage* frame)
-{
-    imgEmber->AssignPicture(frame->Picture());
 }
 
 void TfrmPlusszo::tmrUgrasTimer()
@@ -34,26 +30,30 @@ void TfrmPlusszo::tmrUgrasTimer()
     // Only the idle state draws from the generator.
     const int idleDraw =
         state_.JumpState() == game::JumpState::Idle ? static_cast<int>(ProgramRandom().Below(100)) : 0;
-    const game::JumpTickResult result =
-        state_.JumpTick(numberLine(), pnlFo->width(), pnlHely2->y(), imgEmber->height(), idleDraw);
-    showFigure();
-
-    switch (result.frame) {
-    case game::JumpFrame::Crouch: showFrame(img2); break;
-    case game::JumpFrame::DeepCrouch: showFrame(img3); break;
-    case game::JumpFrame::Stretched: showFrame(img4); break;
-    case game::JumpFrame::ArmsUp: showFrame(img5); break;
-    case game::JumpFrame::ArmsDown: showFrame(img6); break;
-    case game::JumpFrame::Unchanged: break;
-    }
+    const game::JumpTickResult result = state_.JumpTick(idleDraw);
+    pnlFo->ShowFigure();
+    pnlFo->ShowFrame(result.frame);
     if (result.interval != 0)
         tmrUgras->setInterval(result.interval);
     if (result.judged) {
         showJumpButton();  // "Új számítás"
-        EvaluateAnswer();
+        pnlFo->ShowVerdict();
+        ShowScore();
     }
     if (result.unlockControls)
         for (QWidget* control : {static_cast<QWidget*>(spbUj), static_cast<QWidget*>(cobMax),
                                  static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})
             control->setEnabled(true);
+}
+
+void TfrmPlusszo::tmrHullamTimer()
+{
+    state_.TickWaves();
+    pnlFo->ShowWaves();
+}
+
+void TfrmPlusszo::tmrFelhoTimer()
+{
+    state_.TickClouds(frameGeometry().width());
+    pnlFo->ShowClouds();
 }
