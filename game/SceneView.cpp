@@ -178,10 +178,6 @@ void TSceneView::ShowScene()
     // The movable island and its label in front of their fixed partners.
     islandLabel(state_.MovableTag())->raise();
     island(state_.MovableTag())->raise();
-    // "1" and the limit only where no island's number covers part of them.
-    const auto span = [](const QLabel* label) { return game::LabelSpan{label->x(), label->width()}; };
-    for (QLabel* end : {lbl1, lblVeg})
-        end->setVisible(game::EndLabelClear(span(end), span(lblHely1), span(lblHely2)));
     ShowFigure();
     ShowWaves();
 }

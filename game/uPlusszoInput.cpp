@@ -16,10 +16,8 @@ bool TfrmPlusszo::eventFilter(QObject* watched, QEvent* event)
         takeAnswerFocus();
     // A held key repeats its release with every repeated press; only the real
     // release is the key's release.
-    if (watched == cobMax->view()->window() && event->type() == QEvent::Hide)
-        takeAnswerFocus();
-    else if (watched == edtEredm && event->type() == QEvent::KeyRelease &&
-             !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    if (watched == edtEredm && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         platform::RunGuarded([this] { edtEredmKeyUp(); });
     return QWidget::eventFilter(watched, event);
 }
