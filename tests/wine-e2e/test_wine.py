@@ -247,7 +247,13 @@ class Fonts(unittest.TestCase):
         env = {"FONTCONFIG_FILE": config, "WINEPREFIX": os.path.join(folder, "prefix")}
         subprocess.run([os.path.join(game_module.SOURCE_ROOT, "scripts", "wine-run.sh"), env["WINEPREFIX"], "cmd", "/c",
                         "exit"], env=dict(os.environ, **env), check=True, timeout=2 * WINE_TIMEOUT)
-        self.addCleanup(subprocess.run, ["wineserver", "-k"], env=dict(wine_env(os.environ), **env), timeout=WINE_TIMEOUT)
+        # The Wine server that made the prefix stays a while, with its services
+        # on no display or another one: the game must start Wine afresh on
+        # this test's display, as every other test does.
+        prefix_env = dict(wine_env(os.environ), **env)
+        for argument in ("-k", "-w"):
+            subprocess.run(["wineserver", argument], env=prefix_env, timeout=WINE_TIMEOUT)
+        self.addCleanup(subprocess.run, ["wineserver", "-k"], env=prefix_env, timeout=WINE_TIMEOUT)
         game = WineGame(env=env)
         self.addCleanup(game.stop)
         game.start()
