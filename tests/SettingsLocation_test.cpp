@@ -89,7 +89,9 @@ TEST(SettingsLocation, ReadsBesideTheProgramWritesWhereItCan)
     }
 }
 
-#ifndef _WIN32
+// Needs child processes that become other users: not on Windows, nor in the
+// browser, where GoogleTest has no death tests.
+#if !defined(_WIN32) && GTEST_HAS_DEATH_TEST
 // In a shared folder (writable by all, sticky, as /tmp) a settings file that
 // another user planted there, a link to a file anyone may write, cannot be
 // replaced by this user's save: the copy then saves into the user's own folder
