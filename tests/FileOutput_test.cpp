@@ -92,6 +92,15 @@ TEST(FileOutput, LeftoversOfKilledWritesAreRemoved)
     const int running = open((folder / ".sugo1.htm.fedcba9876543210.tmp").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(running, 0);
     ASSERT_EQ(flock(running, LOCK_EX), 0);
+    // The browser's file system keeps no locks: its one program has no other
+    // writer whose file could be held.
+    const int probe = open((folder / ".sugo1.htm.fedcba9876543210.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    const bool locksHold = flock(probe, LOCK_EX | LOCK_NB) != 0;
+    close(probe);
+    if (!locksHold) {
+        close(running);
+        GTEST_SKIP() << "a lock taken through one open file is not seen through another here";
+    }
 
     EXPECT_TRUE(SaveTextToFile(folder / "sugo1.htm", "<html></html>"));
     close(running);
