@@ -77,10 +77,8 @@ GameState::DragStep GameState::DragTo(int x)
                                                          IslandWidth, pieces_.numberWidth(movableNumber_));
     (setup_.addMode ? layout_.island2Left : layout_.island1Left) = place.islandLeft;
     (setup_.addMode ? layout_.label2Left : layout_.label1Left) = place.labelLeft;
-    const LabelSpan island1{layout_.label1Left, pieces_.numberWidth(IslandNumber(1))};
-    const LabelSpan island2{layout_.label2Left, pieces_.numberWidth(IslandNumber(2))};
-    layout_.lbl1Shown = EndLabelClear({layout_.lbl1Left, pieces_.numberWidth(1)}, island1, island2);
-    layout_.lblVegShown = EndLabelClear({layout_.lblVegLeft, pieces_.numberWidth(limit_)}, island1, island2);
+    MarkEndLabels(layout_, pieces_.numberWidth(1), pieces_.numberWidth(limit_), pieces_.numberWidth(IslandNumber(1)),
+                  pieces_.numberWidth(IslandNumber(2)));
     return DragStep{true, SetAnswer(movableNumber_)};
 }
 

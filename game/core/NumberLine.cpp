@@ -41,10 +41,7 @@ SceneLayout LayoutSceneFor(const SceneInput& in)
         out.label2Left = Round(start - in.lblHely2Width / 2.0) - shore;
     }
     out.waveTop = in.waterTop - in.waveHeight + 1;
-    const LabelSpan island1{out.label1Left, in.lblHely1Width};
-    const LabelSpan island2{out.label2Left, in.lblHely2Width};
-    out.lbl1Shown = EndLabelClear({out.lbl1Left, in.lbl1Width}, island1, island2);
-    out.lblVegShown = EndLabelClear({out.lblVegLeft, in.lblVegWidth}, island1, island2);
+    MarkEndLabels(out, in.lbl1Width, in.lblVegWidth, in.lblHely1Width, in.lblHely2Width);
     return out;
 }
 
@@ -54,6 +51,14 @@ bool EndLabelClear(LabelSpan end, LabelSpan island1, LabelSpan island2)
         return island.left + island.width <= end.left || end.left + end.width <= island.left;
     };
     return apart(island1) && apart(island2);
+}
+
+void MarkEndLabels(SceneLayout& layout, int lbl1Width, int lblVegWidth, int lblHely1Width, int lblHely2Width)
+{
+    const LabelSpan island1{layout.label1Left, lblHely1Width};
+    const LabelSpan island2{layout.label2Left, lblHely2Width};
+    layout.lbl1Shown = EndLabelClear({layout.lbl1Left, lbl1Width}, island1, island2);
+    layout.lblVegShown = EndLabelClear({layout.lblVegLeft, lblVegWidth}, island1, island2);
 }
 
 std::int32_t DraggedNumber(double unit, int x, int dragStartX, std::int32_t current, std::int32_t limit)

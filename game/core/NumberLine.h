@@ -64,6 +64,9 @@ struct LabelSpan {
 // of 100).
 bool EndLabelClear(LabelSpan end, LabelSpan island1, LabelSpan island2);
 
+// Sets whether each end label is shown, from where the labels now stand.
+void MarkEndLabels(SceneLayout& layout, int lbl1Width, int lblVegWidth, int lblHely1Width, int lblHely2Width);
+
 // The movable island's number after the mouse moved to x (both measured within
 // the island) from the grab point: it steps once the mouse is more than half a
 // unit away, and is held at Limit going right and at 0 going left.
