@@ -1,17 +1,17 @@
 // Start-up: module values, the application object, the four windows in their
 // order, then the message loop until the main window closes.
-#include "Application.h"
-#include "FontPreload.h"
-#include "Fonts.h"
-#include "FontsBundled.h"
-#include "GraphicalDisplay.h"
-#include "Picture.h"
-#include "ProcessInfo.h"
-#include "ProgramEnvironment.h"
-#include "uBongesz.h"
-#include "uNevjegy.h"
-#include "uPlusszo.h"
-#include "uValasz.h"
+#include "common/ProgramEnvironment.h"
+#include "game/uPlusszo.h"
+#include "platform/Application.h"
+#include "platform/FontPreload.h"
+#include "platform/Fonts.h"
+#include "platform/FontsBundled.h"
+#include "platform/GraphicalDisplay.h"
+#include "platform/Picture.h"
+#include "platform/os/ProcessInfo.h"
+#include "windows/uBongesz.h"
+#include "windows/uNevjegy.h"
+#include "windows/uValasz.h"
 
 #include <QApplication>
 

@@ -7,9 +7,9 @@
 //   valgrind --tool=callgrind --toggle-collect='run*Ticks*' build/bench/plusszo_tick_cost
 //
 // Run on its own it prints the wall time of each loop.
-#include "ProgramEnvironment.h"
-#include "RandomRange.h"
-#include "uPlusszo.h"
+#include "common/ProgramEnvironment.h"
+#include "common/RandomRange.h"
+#include "game/uPlusszo.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

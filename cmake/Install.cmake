@@ -30,7 +30,7 @@ install(TARGETS plusszo RUNTIME DESTINATION ${PLUSSZO_INSTALL_BINDIR})
 # it is a component of its own, so that a portable archive can leave it out.
 include(${CMAKE_CURRENT_LIST_DIR}/InstallMarker.cmake)
 plusszo_install_marker_path(PLUSSZO_MARKER_FROM_PROGRAM "${PLUSSZO_INSTALL_BINDIR}" "${PLUSSZO_INSTALL_DATADIR}")
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/common/InstalledCopy.cpp TARGET_DIRECTORY plusszo_routines
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/common/InstalledCopy.cpp TARGET_DIRECTORY plusszo_common
              APPEND PROPERTY COMPILE_DEFINITIONS "PLUSSZO_INSTALL_MARKER=\"${PLUSSZO_MARKER_FROM_PROGRAM}\"")
 file(WRITE ${PROJECT_BINARY_DIR}/install-marker/${PLUSSZO_INSTALL_MARKER_NAME}
      "This copy of Plusszo was installed: it keeps its settings and pages in each user's own folders.\n")

@@ -1,6 +1,6 @@
-#include "FileOutput.h"
+#include "common/FileOutput.h"
 
-#include "NewFileBeside.h"
+#include "platform/os/NewFileBeside.h"
 
 #include <algorithm>
 #include <cstring>

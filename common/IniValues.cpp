@@ -1,8 +1,8 @@
-#include "IniValues.h"
+#include "common/IniValues.h"
 
-#include "IniFile.h"
-#include "ProgramEnvironment.h"
-#include "UserFolders.h"
+#include "common/ProgramEnvironment.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/UserFolders.h"
 
 #include <cstdint>
 #include <limits>

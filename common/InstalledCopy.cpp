@@ -1,4 +1,4 @@
-#include "InstalledCopy.h"
+#include "common/InstalledCopy.h"
 
 #include <filesystem>
 #include <system_error>

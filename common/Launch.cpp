@@ -1,8 +1,8 @@
-#include "Launch.h"
+#include "common/Launch.h"
 
-#include "ProgramStart.h"
-#include "Registry.h"
-#include "TextHelpers.h"
+#include "platform/os/ProgramStart.h"
+#include "platform/os/Registry.h"
+#include "platform/os/TextHelpers.h"
 
 #include <memory>
 #include <vector>

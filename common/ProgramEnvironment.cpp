@@ -1,9 +1,9 @@
-#include "ProgramEnvironment.h"
+#include "common/ProgramEnvironment.h"
 
-#include "InstalledCopy.h"
-#include "RandomRange.h"
-#include "SettingsLocation.h"
-#include "UserFolders.h"
+#include "common/InstalledCopy.h"
+#include "common/RandomRange.h"
+#include "common/SettingsLocation.h"
+#include "platform/os/UserFolders.h"
 
 namespace {
 std::string& iniFileName()

@@ -1,4 +1,4 @@
-#include "RandomRange.h"
+#include "common/RandomRange.h"
 
 std::uint32_t RandomGenerator::Below(std::uint32_t count)
 {

@@ -1,7 +1,7 @@
-#include "SettingsLocation.h"
+#include "common/SettingsLocation.h"
 
-#include "ProgramEnvironment.h"
-#include "UserFolders.h"
+#include "common/ProgramEnvironment.h"
+#include "platform/os/UserFolders.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
-#include "TextNumber.h"
+#include "common/TextNumber.h"
 
-#include "TextHelpers.h"
+#include "platform/os/TextHelpers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "VersionText.h"
+#include "common/VersionText.h"
 
-#include "TextHelpers.h"
-#include "VersionInfo.h"
+#include "platform/os/TextHelpers.h"
+#include "platform/os/VersionInfo.h"
 
 #include <cstdint>
 #include <vector>

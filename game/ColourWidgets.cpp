@@ -1,6 +1,6 @@
-#include "ColourWidgets.h"
+#include "game/ColourWidgets.h"
 
-#include "FormLook.h"
+#include "windows/FormLook.h"
 
 #include <QPalette>
 

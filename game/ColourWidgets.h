@@ -1,7 +1,7 @@
 // The main window's coloured panels and labels, in the colours of the colour table.
 #pragma once
 
-#include "Colours.h"
+#include "common/Colours.h"
 
 #include <QFont>
 #include <QFrame>

@@ -2,12 +2,12 @@
 // the window open so that the next close can try again, but never traps the
 // user: a second failure in a row offers to quit without saving, and a desktop
 // that is ending the session is never held up.
-#include "uPlusszo.h"
+#include "game/uPlusszo.h"
 
-#include "Application.h"
-#include "IniValues.h"
-#include "ProgramEnvironment.h"
-#include "UserFolders.h"
+#include "common/IniValues.h"
+#include "common/ProgramEnvironment.h"
+#include "platform/Application.h"
+#include "platform/os/UserFolders.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

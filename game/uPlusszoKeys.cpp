@@ -1,9 +1,9 @@
 // Playing with the keyboard: Enter jumps and then draws the next exercise; the
 // answer box takes only what reads as a whole number, and a digit typed
 // anywhere in the window goes there.
-#include "uPlusszo.h"
+#include "game/uPlusszo.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

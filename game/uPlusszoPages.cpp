@@ -1,7 +1,7 @@
 // The help and purchase commands of the main window.
-#include "uPlusszo.h"
+#include "game/uPlusszo.h"
 
-#include "EmbeddedPages.h"
+#include "windows/EmbeddedPages.h"
 
 void TfrmPlusszo::Sg1Click() { ShowEmbeddedPage(HelpPage); }
 

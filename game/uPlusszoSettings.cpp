@@ -1,7 +1,7 @@
 // The main window's settings: placement and the chosen limit.
-#include "FormPlacement.h"
-#include "IniValues.h"
-#include "uPlusszo.h"
+#include "common/IniValues.h"
+#include "common/qt/FormPlacement.h"
+#include "game/uPlusszo.h"
 
 #include <QSignalBlocker>
 

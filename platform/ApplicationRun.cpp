@@ -1,6 +1,6 @@
 // Application::Run on the desktop: the main window as its state says, then
 // the message loop. The browser has its own (web/BrowserApplicationRun.cpp).
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 

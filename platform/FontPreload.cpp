@@ -1,4 +1,4 @@
-#include "FontPreload.h"
+#include "platform/FontPreload.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "FontsBundled.h"
+#include "platform/FontsBundled.h"
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 #include <QDir>
 #include <QFont>

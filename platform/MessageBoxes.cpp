@@ -1,5 +1,5 @@
 // The message boxes on the desktop: modal, each waits for its answer.
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "Picture.h"
+#include "platform/Picture.h"
 
-#include "BmpImage.h"
+#include "platform/os/BmpImage.h"
 
 #include <QFile>
 #include <QPainter>

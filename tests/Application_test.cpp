@@ -1,5 +1,5 @@
 // The error box and guarded event handlers.
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The pictures and pages carried inside the program, read back from its resources.
-#include "CodePage1250.h"
+#include "common/CodePage1250.h"
 
 #include <QByteArray>
 #include <QFile>

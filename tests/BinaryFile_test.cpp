@@ -1,8 +1,8 @@
 // Reading values and runs of bytes at given offsets of a file: every read gives
 // the file's own bytes, wherever it falls and however the reads follow each
 // other, and a read past the end fails.
-#include "BinaryFile.h"
-#include "ServiceTestFolder.h"
+#include "platform/os/BinaryFile.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The bitmap button: each kind carries its glyph on screen.
-#include "BitBtn.h"
+#include "windows/BitBtn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Finding the pixels of a 24-bit bitmap file, and refusing every other file.
-#include "BmpImage.h"
+#include "platform/os/BmpImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Drifting clouds and their respawn on a seeded generator, and the wave cycle.
-#include "Clouds.h"
-#include "RandomRange.h"
-#include "Waves.h"
+#include "common/RandomRange.h"
+#include "game/core/Clouds.h"
+#include "game/core/Waves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Drawing exercises within the limit, and what each one shows.
-#include "Exercise.h"
-#include "RandomRange.h"
+#include "common/RandomRange.h"
+#include "game/core/Exercise.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FileOutput.h"
-#include "ServiceTestFolder.h"
+#include "common/FileOutput.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

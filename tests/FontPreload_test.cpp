@@ -1,5 +1,5 @@
 // Reading the font configuration ahead on a second thread.
-#include "FontPreload.h"
+#include "platform/FontPreload.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

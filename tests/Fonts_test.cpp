@@ -1,7 +1,7 @@
 // The design face: found where it is installed, at the sizes the windows use,
 // with the digit widths the number line is laid out with.
-#include "Fonts.h"
-#include "FontsBundled.h"
+#include "platform/Fonts.h"
+#include "platform/FontsBundled.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "FormPlacement.h"
+#include "common/qt/FormPlacement.h"
 
-#include "IniValues.h"
-#include "SettingsFileSandbox.h"
+#include "common/IniValues.h"
+#include "tests/SettingsFileSandbox.h"
 
 #include <gtest/gtest.h>
 

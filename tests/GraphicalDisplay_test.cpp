@@ -1,4 +1,4 @@
-#include "GraphicalDisplay.h"
+#include "platform/GraphicalDisplay.h"
 
 #include <gtest/gtest.h>
 

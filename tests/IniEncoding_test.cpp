@@ -1,8 +1,8 @@
 // Settings files in UTF-16, as Windows' profile functions read and write them.
-#include "IniEncoding.h"
-#include "IniFile.h"
-#include "ServiceTestFolder.h"
-#include "Utf16Text.h"
+#include "platform/os/IniEncoding.h"
+#include "platform/os/IniFile.h"
+#include "tests/ServiceTestFolder.h"
+#include "tests/Utf16Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "platform/os/IniFile.h"
 
-#include "SettingsFileSandbox.h"
+#include "tests/SettingsFileSandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "IniText.h"
+#include "platform/os/IniText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "IniValues.h"
+#include "common/IniValues.h"
 
-#include "SettingsFileSandbox.h"
+#include "tests/SettingsFileSandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "InstalledCopy.h"
+#include "common/InstalledCopy.h"
 
-#include "ServiceTestFolder.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The jump's motion, tick by tick, with the worked numbers of the design scene:
 // scene 705 x 371, shore 73 wide, islands' top 322, figure 62 high, limit 10.
-#include "GameConstants.h"
-#include "JumpMotion.h"
-#include "NumberLine.h"
-#include "Score.h"
+#include "game/core/GameConstants.h"
+#include "game/core/JumpMotion.h"
+#include "game/core/NumberLine.h"
+#include "game/core/Score.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "CommandLine.h"
-#include "DesktopRegistry.h"
-#include "Launch.h"
-#include "ProcessInfo.h"
-#include "ServiceTestFolder.h"
-#include "ShellOpen.h"
+#include "common/Launch.h"
+#include "platform/os/CommandLine.h"
+#include "platform/os/DesktopRegistry.h"
+#include "platform/os/ProcessInfo.h"
+#include "platform/os/ShellOpen.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // temporary folder and error boxes recorded instead of shown.
 #pragma once
 
-#include "Application.h"
-#include "ProgramEnvironment.h"
-#include "RandomRange.h"
-#include "uPlusszo.h"
+#include "common/ProgramEnvironment.h"
+#include "common/RandomRange.h"
+#include "game/uPlusszo.h"
+#include "platform/Application.h"
 #include "tests/MainWindowTestAccess.h"
 
 #include <QApplication>

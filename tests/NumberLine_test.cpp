@@ -1,7 +1,7 @@
 // Scene arithmetic with the design sizes: scene 705 wide, shore 73, islands 16,
 // labels 9 px per digit, limit 10 (one unit 60.2 px, X(0) = 80, X(10) = 682).
-#include "GameConstants.h"
-#include "NumberLine.h"
+#include "game/core/GameConstants.h"
+#include "game/core/NumberLine.h"
 
 #include <gtest/gtest.h>
 

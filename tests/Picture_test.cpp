@@ -1,6 +1,6 @@
 // Pictures loaded from files: the program's bitmaps read exactly as Qt's own
 // reader reads them, and other files still load.
-#include "Picture.h"
+#include "platform/Picture.h"
 
 #include <QDir>
 #include <QFile>

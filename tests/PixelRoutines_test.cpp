@@ -1,5 +1,5 @@
 // Pixel access, mirroring and lightening of 24-bit bitmaps.
-#include "PixelRoutines.h"
+#include "common/qt/PixelRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The settings file's path and the program's folder from the executable's path.
-#include "ProgramEnvironment.h"
+#include "common/ProgramEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // while the sandbox lives.
 #pragma once
 
-#include "ProgramEnvironment.h"
+#include "common/ProgramEnvironment.h"
 
 #include <QTemporaryDir>
 

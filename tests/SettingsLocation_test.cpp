@@ -1,7 +1,7 @@
-#include "SettingsLocation.h"
+#include "common/SettingsLocation.h"
 
-#include "FileReplace.h"
-#include "ServiceTestFolder.h"
+#include "platform/os/FileReplace.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Where the program, started from a folder, reads and saves its settings.
-#include "ProgramEnvironment.h"
-#include "ScopedEnvironment.h"
-#include "SettingsFileSandbox.h"
-#include "SmallTmpfs.h"
-#include "uPlusszo.h"
+#include "common/ProgramEnvironment.h"
+#include "game/uPlusszo.h"
+#include "tests/ScopedEnvironment.h"
+#include "tests/SettingsFileSandbox.h"
+#include "tests/SmallTmpfs.h"
 
 #include <gtest/gtest.h>
 

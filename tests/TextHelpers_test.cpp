@@ -1,5 +1,5 @@
 // Trimming by each reader's rule, and hexadecimal digits.
-#include "TextHelpers.h"
+#include "platform/os/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

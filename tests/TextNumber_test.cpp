@@ -1,5 +1,5 @@
 // Reading numbers from typed text: the whole table of texts a child may type.
-#include "TextNumber.h"
+#include "common/TextNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "UserFolders.h"
+#include "platform/os/UserFolders.h"
 
-#include "SettingsFileSandbox.h"
-#include "ScopedEnvironment.h"
+#include "tests/ScopedEnvironment.h"
+#include "tests/SettingsFileSandbox.h"
 #ifndef _WIN32
-#include "SmallTmpfs.h"
+#include "tests/SmallTmpfs.h"
 #endif
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ProcessInfo.h"
-#include "ServiceTestFolder.h"
-#include "VersionText.h"
+#include "common/VersionText.h"
+#include "platform/os/ProcessInfo.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The settings file's INI code against Windows' own profile functions
 // (GetPrivateProfileStringA, WritePrivateProfileStringA) on the same files.
-#include "IniFile.h"
-#include "ServiceTestFolder.h"
-#include "Utf16Text.h"
+#include "platform/os/IniFile.h"
+#include "tests/ServiceTestFolder.h"
+#include "tests/Utf16Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The Windows side of the operating-system services, on the real system calls.
-#include "CommandLine.h"
-#include "Launch.h"
-#include "ProcessInfo.h"
-#include "Registry.h"
-#include "ServiceTestFolder.h"
-#include "UserFolders.h"
+#include "common/Launch.h"
+#include "platform/os/CommandLine.h"
+#include "platform/os/ProcessInfo.h"
+#include "platform/os/Registry.h"
+#include "platform/os/UserFolders.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "uBongesz.h"
+#include "windows/uBongesz.h"
 
-#include "Application.h"
-#include "CodePage1250.h"
-#include "ProgramEnvironment.h"
-#include "SmallTmpfs.h"
-#include "WebBrowser.h"
-#include "uPlusszo.h"
+#include "common/CodePage1250.h"
+#include "common/ProgramEnvironment.h"
+#include "game/uPlusszo.h"
+#include "platform/Application.h"
+#include "tests/SmallTmpfs.h"
+#include "windows/WebBrowser.h"
 
 #include <QApplication>
 #include <QDir>

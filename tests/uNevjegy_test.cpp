@@ -1,11 +1,11 @@
-#include "uNevjegy.h"
+#include "windows/uNevjegy.h"
 
-#include "Application.h"
-#include "BitBtn.h"
-#include "ProcessInfo.h"
-#include "ProgramText.h"
-#include "VersionText.h"
-#include "uModComp.h"
+#include "common/VersionText.h"
+#include "common/qt/uModComp.h"
+#include "platform/Application.h"
+#include "platform/os/ProcessInfo.h"
+#include "windows/BitBtn.h"
+#include "windows/ProgramText.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,5 +1,5 @@
 // What a screen reader finds in the main window.
-#include "MainWindowFixture.h"
+#include "tests/MainWindowFixture.h"
 
 #include <QAccessible>
 

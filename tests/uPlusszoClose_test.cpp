@@ -1,8 +1,8 @@
-#include "uPlusszo.h"
+#include "game/uPlusszo.h"
 
-#include "Application.h"
-#include "SettingsFileSandbox.h"
-#include "SmallTmpfs.h"
+#include "platform/Application.h"
+#include "tests/SettingsFileSandbox.h"
+#include "tests/SmallTmpfs.h"
 
 #include <gtest/gtest.h>
 

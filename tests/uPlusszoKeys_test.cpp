@@ -1,6 +1,6 @@
 // Playing without the mouse: Enter jumps and then draws the next exercise, the
 // answer box takes only a whole number, typed or pasted.
-#include "MainWindowFixture.h"
+#include "tests/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QClipboard>

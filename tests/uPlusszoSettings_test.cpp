@@ -1,7 +1,7 @@
-#include "uPlusszo.h"
+#include "game/uPlusszo.h"
 
-#include "Application.h"
-#include "SettingsFileSandbox.h"
+#include "platform/Application.h"
+#include "tests/SettingsFileSandbox.h"
 
 #include <gtest/gtest.h>
 

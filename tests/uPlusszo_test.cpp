@@ -1,7 +1,7 @@
 // The main window as a child meets it: exercises, the scene, the three ways of
 // answering, the jump and the score.
-#include "MainWindowFixture.h"
-#include "PixelRoutines.h"
+#include "common/qt/PixelRoutines.h"
+#include "tests/MainWindowFixture.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "uValasz.h"
+#include "windows/uValasz.h"
 
-#include "Application.h"
-#include "BitBtn.h"
+#include "platform/Application.h"
+#include "windows/BitBtn.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "BitBtn.h"
+#include "windows/BitBtn.h"
 
 #include <QDialog>
 #include <QStyle>

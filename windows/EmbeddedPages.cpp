@@ -1,11 +1,11 @@
-#include "EmbeddedPages.h"
+#include "windows/EmbeddedPages.h"
 
-#include "FileOutput.h"
-#include "ProcessInfo.h"
-#include "ProgramEnvironment.h"
-#include "Resources.h"
-#include "UserFolders.h"
-#include "uBongesz.h"
+#include "common/FileOutput.h"
+#include "common/ProgramEnvironment.h"
+#include "platform/Resources.h"
+#include "platform/os/ProcessInfo.h"
+#include "platform/os/UserFolders.h"
+#include "windows/uBongesz.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The small steps that put the colours of the colour table on a control.
 #pragma once
 
-#include "Colours.h"
+#include "common/Colours.h"
 
 #include <QColor>
 #include <QWidget>

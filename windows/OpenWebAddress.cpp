@@ -1,8 +1,8 @@
-#include "OpenWebAddress.h"
+#include "windows/OpenWebAddress.h"
 
-#include "Application.h"
-#include "Launch.h"
-#include "ShellOpen.h"
+#include "common/Launch.h"
+#include "platform/Application.h"
+#include "platform/os/ShellOpen.h"
 
 void OpenWithProgramOrShell(const std::string& kind, const std::string& argument, std::string& result)
 {

@@ -1,6 +1,6 @@
-#include "ProgramText.h"
+#include "windows/ProgramText.h"
 
-#include "CodePage1250.h"
+#include "common/CodePage1250.h"
 
 QString FromProgramText(const std::string& text)
 {

@@ -1,6 +1,6 @@
-#include "SideWindow.h"
+#include "windows/SideWindow.h"
 
-#include "WindowCentering.h"
+#include "windows/WindowCentering.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
-#include "WebBrowser.h"
+#include "windows/WebBrowser.h"
 
-#include "Application.h"
-#include "CodePage1250.h"
-#include "Launch.h"
-#include "OpenWebAddress.h"
+#include "common/CodePage1250.h"
+#include "common/Launch.h"
+#include "platform/Application.h"
+#include "windows/OpenWebAddress.h"
 
 #include <QDir>
 #include <QFile>

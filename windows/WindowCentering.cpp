@@ -1,4 +1,4 @@
-#include "WindowCentering.h"
+#include "windows/WindowCentering.h"
 
 #include <QApplication>
 #include <QScreen>

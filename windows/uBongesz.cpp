@@ -1,9 +1,9 @@
-#include "uBongesz.h"
+#include "windows/uBongesz.h"
 
-#include "Application.h"
-#include "FormLook.h"
-#include "Fonts.h"
-#include "WebBrowser.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "windows/FormLook.h"
+#include "windows/WebBrowser.h"
 
 #include <QBitmap>
 #include <QFrame>

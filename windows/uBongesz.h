@@ -3,7 +3,7 @@
 // shown here.
 #pragma once
 
-#include "SideWindow.h"
+#include "windows/SideWindow.h"
 
 class QFrame;
 class QLineEdit;

@@ -1,15 +1,15 @@
-#include "uNevjegy.h"
+#include "windows/uNevjegy.h"
 
-#include "Application.h"
-#include "BitBtn.h"
-#include "FormLook.h"
-#include "Fonts.h"
-#include "Launch.h"
-#include "OpenWebAddress.h"
-#include "ProcessInfo.h"
-#include "ProgramText.h"
-#include "VersionText.h"
-#include "uModComp.h"
+#include "common/Launch.h"
+#include "common/VersionText.h"
+#include "common/qt/uModComp.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/os/ProcessInfo.h"
+#include "windows/BitBtn.h"
+#include "windows/FormLook.h"
+#include "windows/OpenWebAddress.h"
+#include "windows/ProgramText.h"
 
 #include <QFrame>
 #include <QLabel>

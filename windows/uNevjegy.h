@@ -2,7 +2,7 @@
 // text and the maker's home page, which a click opens in the web browser.
 #pragma once
 
-#include "SideWindow.h"
+#include "windows/SideWindow.h"
 
 #include <functional>
 #include <string>

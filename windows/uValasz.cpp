@@ -1,10 +1,10 @@
-#include "uValasz.h"
+#include "windows/uValasz.h"
 
-#include "Application.h"
-#include "BitBtn.h"
-#include "FormLook.h"
-#include "Fonts.h"
-#include "ProgramText.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "windows/BitBtn.h"
+#include "windows/FormLook.h"
+#include "windows/ProgramText.h"
 
 #include <QAction>
 #include <QActionGroup>

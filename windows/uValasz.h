@@ -4,7 +4,7 @@
 // beside the modal result.
 #pragma once
 
-#include "SideWindow.h"
+#include "windows/SideWindow.h"
 
 #include <QDateTime>
 #include <QString>

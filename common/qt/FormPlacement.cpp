@@ -1,6 +1,6 @@
-#include "FormPlacement.h"
+#include "common/qt/FormPlacement.h"
 
-#include "IniValues.h"
+#include "common/IniValues.h"
 
 #include <QEvent>
 #include <QGuiApplication>

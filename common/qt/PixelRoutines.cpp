@@ -1,4 +1,4 @@
-#include "PixelRoutines.h"
+#include "common/qt/PixelRoutines.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // 0x00BBGGRR: red in the low byte, then green, then blue.
 #pragma once
 
-#include "Colours.h"
-#include "Picture.h"
+#include "common/Colours.h"
+#include "platform/Picture.h"
 
 // The pixel at column x of row y (row 0 at the top). x and y must be inside.
 TColor GetPixelColor(const platform::TImage& image, int x, int y);

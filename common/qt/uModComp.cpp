@@ -1,4 +1,4 @@
-#include "uModComp.h"
+#include "common/qt/uModComp.h"
 
 namespace modcomp {
 

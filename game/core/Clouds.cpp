@@ -1,6 +1,6 @@
-#include "Clouds.h"
+#include "game/core/Clouds.h"
 
-#include "RandomRange.h"
+#include "common/RandomRange.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Exercise.h"
+#include "game/core/Exercise.h"
 
-#include "GameConstants.h"
-#include "RandomRange.h"
+#include "common/RandomRange.h"
+#include "game/core/GameConstants.h"
 
 #include <algorithm>
 

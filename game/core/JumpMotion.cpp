@@ -1,6 +1,6 @@
-#include "JumpMotion.h"
+#include "game/core/JumpMotion.h"
 
-#include "GameConstants.h"
+#include "game/core/GameConstants.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "NumberLine.h"
+#include "game/core/NumberLine.h"
 
-#include "GameConstants.h"
+#include "game/core/GameConstants.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The wave strip: copies of one wavelength side by side, scrolling right.
 #pragma once
 
-#include "GameConstants.h"
+#include "game/core/GameConstants.h"
 
 namespace game {
 

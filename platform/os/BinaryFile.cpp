@@ -1,4 +1,4 @@
-#include "BinaryFile.h"
+#include "platform/os/BinaryFile.h"
 
 #include <algorithm>
 #include <cstring>

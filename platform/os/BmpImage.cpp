@@ -1,6 +1,6 @@
-#include "BmpImage.h"
+#include "platform/os/BmpImage.h"
 
-#include "LittleEndian.h"
+#include "platform/os/LittleEndian.h"
 
 namespace os {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "platform/os/CommandLine.h"
 
 namespace os {
 

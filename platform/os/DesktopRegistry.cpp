@@ -1,7 +1,7 @@
-#include "DesktopRegistry.h"
+#include "platform/os/DesktopRegistry.h"
 
-#include "ShellText.h"
-#include "TextHelpers.h"
+#include "platform/os/ShellText.h"
+#include "platform/os/TextHelpers.h"
 
 #include <cstdlib>
 #include <filesystem>

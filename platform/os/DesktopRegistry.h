@@ -5,7 +5,7 @@
 // of the installed entries, the x-www-browser alternative).
 #pragma once
 
-#include "Registry.h"
+#include "platform/os/Registry.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ElfImage.h"
+#include "platform/os/ElfImage.h"
 
 #include <algorithm>
 #include <vector>

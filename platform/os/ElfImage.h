@@ -2,7 +2,7 @@
 // from the published ELF layout.
 #pragma once
 
-#include "BinaryFile.h"
+#include "platform/os/BinaryFile.h"
 
 #include <optional>
 #include <string>

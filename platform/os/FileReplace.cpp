@@ -1,6 +1,6 @@
-#include "FileReplace.h"
+#include "platform/os/FileReplace.h"
 
-#include "TemporaryBeside.h"
+#include "platform/os/TemporaryBeside.h"
 
 #include <cerrno>
 #include <cstdlib>

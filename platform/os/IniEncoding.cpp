@@ -1,4 +1,4 @@
-#include "IniEncoding.h"
+#include "platform/os/IniEncoding.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "platform/os/IniFile.h"
 
-#include "FileReplace.h"
-#include "IniEncoding.h"
-#include "IniText.h"
+#include "platform/os/FileReplace.h"
+#include "platform/os/IniEncoding.h"
+#include "platform/os/IniText.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // Nothing is held open between calls.
 #pragma once
 
-#include "IniEncoding.h"
+#include "platform/os/IniEncoding.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "IniText.h"
+#include "platform/os/IniText.h"
 
-#include "TextHelpers.h"
+#include "platform/os/TextHelpers.h"
 
 namespace os {
 namespace {

@@ -1,6 +1,6 @@
-#include "NewFileBeside.h"
+#include "platform/os/NewFileBeside.h"
 
-#include "TemporaryBeside.h"
+#include "platform/os/TemporaryBeside.h"
 
 #ifdef _WIN32
 #include <windows.h>

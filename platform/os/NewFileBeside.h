@@ -4,7 +4,7 @@
 // fails leaves the older file whole and no new file behind.
 #pragma once
 
-#include "TemporaryBeside.h"
+#include "platform/os/TemporaryBeside.h"
 
 #include <cstddef>
 #include <string>

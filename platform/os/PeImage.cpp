@@ -1,6 +1,6 @@
-#include "PeImage.h"
+#include "platform/os/PeImage.h"
 
-#include "LittleEndian.h"
+#include "platform/os/LittleEndian.h"
 
 #include <algorithm>
 #include <utility>

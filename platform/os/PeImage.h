@@ -2,7 +2,7 @@
 // on any platform, from the published PE/COFF layout.
 #pragma once
 
-#include "BinaryFile.h"
+#include "platform/os/BinaryFile.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ProcessInfo.h"
+#include "platform/os/ProcessInfo.h"
 
 #include <chrono>
 

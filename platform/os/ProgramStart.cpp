@@ -1,6 +1,6 @@
-#include "ProgramStart.h"
+#include "platform/os/ProgramStart.h"
 
-#include "CommandLine.h"
+#include "platform/os/CommandLine.h"
 
 #ifdef _WIN32
 #include <windows.h>

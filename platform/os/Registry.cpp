@@ -1,11 +1,11 @@
-#include "Registry.h"
+#include "platform/os/Registry.h"
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include <algorithm>
 #else
-#include "DesktopRegistry.h"
+#include "platform/os/DesktopRegistry.h"
 #endif
 
 namespace os {

@@ -1,4 +1,4 @@
-#include "ShellOpen.h"
+#include "platform/os/ShellOpen.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "ShellText.h"
+#include "platform/os/ShellText.h"
 
 namespace os {
 namespace {

@@ -2,7 +2,7 @@
 #define _CRT_RAND_S  // rand_s: the system's cryptographic random source
 #endif
 
-#include "TemporaryBeside.h"
+#include "platform/os/TemporaryBeside.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "TextHelpers.h"
+#include "platform/os/TextHelpers.h"
 
 namespace os {
 

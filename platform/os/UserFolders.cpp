@@ -1,6 +1,6 @@
-#include "UserFolders.h"
+#include "platform/os/UserFolders.h"
 
-#include "FileReplace.h"
+#include "platform/os/FileReplace.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "VersionBlock.h"
+#include "platform/os/VersionBlock.h"
 
-#include "LittleEndian.h"
+#include "platform/os/LittleEndian.h"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,14 @@
-#include "VersionInfo.h"
+#include "platform/os/VersionInfo.h"
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include <cstring>
 #else
-#include "BinaryFile.h"
-#include "ElfImage.h"
-#include "PeImage.h"
-#include "VersionBlock.h"
+#include "platform/os/BinaryFile.h"
+#include "platform/os/ElfImage.h"
+#include "platform/os/PeImage.h"
+#include "platform/os/VersionBlock.h"
 
 #include <algorithm>
 #include <optional>

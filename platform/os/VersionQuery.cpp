@@ -1,8 +1,8 @@
 // Values out of a version block read into memory, as VerQueryValueA gives
 // them, wherever Windows' own is not there (Linux and the browser).
 #ifndef _WIN32
-#include "VersionBlock.h"
-#include "VersionInfo.h"
+#include "platform/os/VersionBlock.h"
+#include "platform/os/VersionInfo.h"
 
 namespace os {
 

@@ -7,7 +7,7 @@
 // waited for then: what the main window keeps when it closes (its settings)
 // is kept as soon as a choice in one of its lists changes, by the same close
 // handler, asked through a close event that leaves the window open.
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <QCloseEvent>

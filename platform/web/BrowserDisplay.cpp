@@ -1,6 +1,6 @@
 // In the browser the page is the display: there is always one, and nothing to
 // hold back while it opens.
-#include "GraphicalDisplay.h"
+#include "platform/GraphicalDisplay.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // program carries Liberation Sans (the face with the layout's digit widths,
 // see Fonts.cpp) among its resources, and adds it to Qt's list of faces once
 // the application object exists. Nothing runs beside the program.
-#include "FontPreload.h"
+#include "platform/FontPreload.h"
 
 #include <QFontDatabase>
 #include <QString>

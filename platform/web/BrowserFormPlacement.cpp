@@ -2,7 +2,7 @@
 // which the page itself sizes to the browser's window, so a place or size of
 // its own means nothing there. The placement keys of the settings file are
 // neither read nor written (a file taken from a desktop keeps them as they are).
-#include "FormPlacement.h"
+#include "common/qt/FormPlacement.h"
 
 void LoadFormPlacement(QWidget& /*window*/) {}
 

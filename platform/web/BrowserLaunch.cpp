@@ -1,6 +1,6 @@
 // Opening web pages in the browser: the page cannot start programs and has no
 // registry; a web address opens in a new tab of the browser the game runs in.
-#include "Launch.h"
+#include "common/Launch.h"
 
 #include <emscripten.h>
 

@@ -3,7 +3,7 @@
 // opened modal and the handler goes on; it closes with its OK button.
 // The one question the program asks is whether to quit without saving, which
 // a page never does: it is not asked, and the answer is the default, "Nem".
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // named as living in a folder that the page's file system does not have, so
 // nothing is ever read or written beside it, and its settings go to the
 // user's folder, which the page keeps in the browser's storage.
-#include "ProcessInfo.h"
+#include "platform/os/ProcessInfo.h"
 
 #include <emscripten.h>
 

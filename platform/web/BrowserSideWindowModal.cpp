@@ -2,7 +2,7 @@
 // the window is opened modal and the call returns at once. The side windows
 // are opened from menu and button handlers that do nothing after the window
 // closes; their own buttons close them as on the desktop.
-#include "SideWindow.h"
+#include "windows/SideWindow.h"
 
 int TSideWindow::exec()
 {

@@ -3,9 +3,9 @@
 // puts it there) and is read from there for the program's own path. Other
 // files have none. The values are read out of the block as on Linux
 // (os/VersionQuery.cpp).
-#include "VersionInfo.h"
+#include "platform/os/VersionInfo.h"
 
-#include "ProcessInfo.h"
+#include "platform/os/ProcessInfo.h"
 
 #include <algorithm>
 #include <cstddef>

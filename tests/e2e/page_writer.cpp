@@ -3,7 +3,7 @@
 // plusszo_page_writer <file> <page> [writes]. Prints "ready" before the first
 // write and the count after each one; stops after the given number of writes,
 // with exit code 1 when a write failed.
-#include "FileOutput.h"
+#include "common/FileOutput.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,8 +3,8 @@
 // Each save writes one number into every key of the main window's save, the
 // way closing the window does. Prints "ready" before the first save and the
 // number saved after each one; stops after the given number of saves.
-#include "IniValues.h"
-#include "ProgramEnvironment.h"
+#include "common/IniValues.h"
+#include "common/ProgramEnvironment.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,10 +5,10 @@
 // adds up and that every jump and every cloud tick ends.
 //
 //   plusszo_soak <simulated seconds> [seed]
-#include "Application.h"
-#include "ProgramEnvironment.h"
-#include "RandomRange.h"
-#include "uPlusszo.h"
+#include "common/ProgramEnvironment.h"
+#include "common/RandomRange.h"
+#include "game/uPlusszo.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // The bitmap reader on any bytes: every row it finds lies inside them.
-#include "BmpImage.h"
-#include "FuzzCheck.h"
+#include "platform/os/BmpImage.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

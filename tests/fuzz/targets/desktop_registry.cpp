@@ -1,8 +1,8 @@
 // The desktop's web-browser choice read from any mimeapps.list and any desktop
 // entry: it never fails, answers only the web-page command key, and the
 // command comes out of the entry's Exec line, with a place for the address.
-#include "DesktopRegistry.h"
-#include "FuzzCheck.h"
+#include "platform/os/DesktopRegistry.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The ELF reader on any file: a section it finds lies inside the file.
-#include "ElfImage.h"
-#include "FuzzCheck.h"
-#include "ScratchFile.h"
+#include "platform/os/ElfImage.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
+#include "tests/fuzz/targets/ScratchFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,11 +3,11 @@
 // every other line stays as it was, and the file functions write exactly what
 // the text functions compute, in the file's own encoding: a UTF-16 file is
 // worked on as UTF-8 text and comes back byte for byte where it is unchanged.
-#include "FuzzCheck.h"
-#include "IniEncoding.h"
-#include "IniFile.h"
-#include "IniText.h"
-#include "TextHelpers.h"
+#include "platform/os/IniEncoding.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/IniText.h"
+#include "platform/os/TextHelpers.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
 
 #include <cstdint>
 #include <cstdlib>

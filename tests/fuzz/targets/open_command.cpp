@@ -1,9 +1,9 @@
 // The web-page command taken out of any registry value and any kind: the
 // result tells success exactly when there is a command, and the command is a
 // trimmed piece of the value without its quotes or placeholders.
-#include "FuzzCheck.h"
-#include "Launch.h"
-#include "Registry.h"
+#include "common/Launch.h"
+#include "platform/os/Registry.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
 
 #include <cstdint>
 #include <string>

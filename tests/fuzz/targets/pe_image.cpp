@@ -1,7 +1,7 @@
 // The PE reader on any file: the version resource it finds lies inside the file.
-#include "FuzzCheck.h"
-#include "PeImage.h"
-#include "ScratchFile.h"
+#include "platform/os/PeImage.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
+#include "tests/fuzz/targets/ScratchFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,8 +1,8 @@
 // TextToFloat and TextToInt on any text: the number is what the digits, a
 // leading minus and the first separator say, whatever else the text holds, and
 // the integer follows the answer box's rounding rule.
-#include "FuzzCheck.h"
-#include "TextNumber.h"
+#include "common/TextNumber.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The version block reader on any bytes: every value found lies inside the
 // block, and its text can always be taken.
-#include "FuzzCheck.h"
-#include "VersionBlock.h"
+#include "platform/os/VersionBlock.h"
+#include "tests/fuzz/targets/FuzzCheck.h"
 
 #include <cstdint>
 #include <string>
