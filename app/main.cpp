@@ -1,6 +1,7 @@
 // Start-up: module values, the application object, the four windows in their
 // order, then the message loop until the main window closes.
 #include "common/ProgramEnvironment.h"
+#include "common/RandomRange.h"
 #include "game/uPlusszo.h"
 #include "platform/Application.h"
 #include "platform/FontPreload.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv)
     // QT_ENABLE_HIGHDPI_SCALING, which are left as they are).
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     platform::FontPreload fontPreload;
-    InitProgramEnvironment(os::ExecutablePath(), os::ClockSeed());
+    ProgramRandom().Seed(os::ClockSeed());
+    SetProgramEnvironment(ProgramEnvironmentFor(os::ExecutablePath()));
 
     // The menu bar stays inside the main window, whose layout counts on it, even
     // on desktops that would move it to a global menu.

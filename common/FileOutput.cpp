@@ -28,7 +28,7 @@ bool SaveTextToFile(const std::string& fileName, const std::string& content)
     // A new file beside the name, put in its place only once every byte is on
     // the disk: a link planted at the name is replaced, not followed, and a
     // full disk leaves the older file as it was.
-    os::NewFileBeside file(fileName);
+    os::NewFileBeside file(fileName, os::LinkRule::ReplaceName);
     if (!file.IsOpen())
         return false;
     try {

@@ -1,33 +1,32 @@
-// Program-wide values set once at start-up, before any window exists.
+// What the program learns about itself once at start-up, before any window
+// exists: its folder, whether it is an installed copy, and where its settings
+// file is read from and written to. main sets it from the running executable;
+// a test sets its own (SetProgramEnvironment) and puts the previous one back.
 #pragma once
 
-#include <cstdint>
+#include "settings/SettingsPlace.h"
+
 #include <string>
 
-// The settings file's full path and the program's folder (with its trailing
-// separator). Valid after InitProgramEnvironment; read-only afterwards.
-const std::string& IniFileName();
-const std::string& ProgramDir();
+struct ProgramEnvironment {
+    std::string programDir;      // the program's folder, with its trailing separator
+    bool installedCopy = false;  // settings and pages then always go to the user's own folders
+    SettingsPlace settings;      // the settings file's places
+};
 
-// The file the settings are read from: IniFileName, or a readable file beside
-// the program while the settings are saved in the user's folder and no file
-// has been saved there yet.
-const std::string& IniReadFileName();
+// The environment of the executable at executablePath, asked of the real file
+// system and the user's folders.
+ProgramEnvironment ProgramEnvironmentFor(const std::string& executablePath);
 
-// True for an installed copy, which keeps its settings and pages in the user's
-// own folders whoever runs it.
-bool InstalledCopy();
-
-// The executable's path with the extension of its file name changed to ".ini"
-// (appended when the file name has none; a '.' in a folder name does not count).
-std::string IniFileNameFor(const std::string& executablePath);
-// The folder part of the executable's path, ending with the separator.
-std::string ProgramDirFor(const std::string& executablePath);
-
-// Module start-up: seed the program's random generator and set IniFileName and
-// ProgramDir from the running executable.
-void InitProgramEnvironment(const std::string& executablePath, std::uint32_t seed);
-
-// For tests: point the settings file (read and written) and the program folder
-// elsewhere, as a copy that is not installed.
+// The program's environment; empty paths until one is set.
+const ProgramEnvironment& CurrentProgramEnvironment();
+void SetProgramEnvironment(ProgramEnvironment environment);
+// A copy that is not installed, whose settings file (read and written) is
+// iniFileName and whose folder is programDir: what tests and tools use.
 void SetProgramEnvironment(const std::string& iniFileName, const std::string& programDir);
+
+// Short names for what the environment holds.
+inline const std::string& IniFileName() { return CurrentProgramEnvironment().settings.writeTo; }
+inline const std::string& IniReadFileName() { return CurrentProgramEnvironment().settings.readFrom; }
+inline const std::string& ProgramDir() { return CurrentProgramEnvironment().programDir; }
+inline bool InstalledCopy() { return CurrentProgramEnvironment().installedCopy; }

@@ -29,6 +29,7 @@
 #include "game/SceneView.h"
 #include "game/core/GameState.h"
 #include "platform/UpDown.h"
+#include "settings/SettingsSession.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -41,6 +42,7 @@
 #include <QValidator>
 
 #include <cstdint>
+#include <optional>
 
 // What the answer box takes: digits, with one minus sign in front, which is
 // what reads as a whole number. Anything else, typed or pasted, is left out.
@@ -58,7 +60,8 @@ public:
 
     // Event handlers
     void FormCreate();
-    void FormClose();
+    // Saves the settings; the failure, or nothing when they were saved.
+    std::optional<SettingsWriteError> FormClose();
     // The desktop is logging out or shutting down: save now, show nothing,
     // and let every close through.
     void SessionEnding();
@@ -88,7 +91,7 @@ public:
     void ResetScore();
     void ShowScore();
     void LoadSettings();
-    void SaveSettings();
+    std::optional<SettingsWriteError> SaveSettings();
     void SetFacing(bool right);
 
     // The game's state, for reading: the window alone changes it.

@@ -4,7 +4,6 @@
 // that is ending the session is never held up.
 #include "game/uPlusszo.h"
 
-#include "common/IniValues.h"
 #include "common/ProgramEnvironment.h"
 #include "platform/Application.h"
 #include "platform/os/UserFolders.h"
@@ -43,7 +42,7 @@ void TfrmPlusszo::SessionEnding()
     // shown, and a box already open is closed.
     platform::DismissOpenBoxes();
     try {
-        FormClose();
+        (void)FormClose();
     } catch (...) {
     }
 }
@@ -57,10 +56,10 @@ void TfrmPlusszo::closeEvent(QCloseEvent* event)
     QString failure;
     std::string problem;
     try {
-        FormClose();
-    } catch (const SettingsWriteError& error) {
-        failure = QString::fromUtf8(error.what());
-        problem = error.Reason();
+        if (const std::optional<SettingsWriteError> error = FormClose()) {
+            failure = QString::fromStdString(error->Message());
+            problem = error->reason;
+        }
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     } catch (...) {

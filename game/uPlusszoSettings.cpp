@@ -1,5 +1,5 @@
 // The main window's settings: placement and the chosen limit.
-#include "common/IniValues.h"
+#include "common/ProgramEnvironment.h"
 #include "common/qt/FormPlacement.h"
 #include "game/uPlusszo.h"
 
@@ -8,9 +8,9 @@
 void TfrmPlusszo::LoadSettings()
 {
     // All values come from one reading of the file.
-    const IniSettingsSession settings(IniSettingsSession::Use::Load);
-    LoadFormPlacement(*this);
-    std::int32_t index = IniReadInteger("Beall", "Hatar", 0);
+    const SettingsSession settings(IniReadFileName());
+    LoadFormPlacement(*this, settings);
+    std::int32_t index = settings.ReadInteger("Beall", "Hatar", 0);
     // An index the list does not have would leave an empty text and no limit;
     // the first entry is taken instead.
     if (index < 0 || index >= cobMax->count())
@@ -20,15 +20,15 @@ void TfrmPlusszo::LoadSettings()
     cobMax->setCurrentIndex(index);
 }
 
-void TfrmPlusszo::SaveSettings()
+std::optional<SettingsWriteError> TfrmPlusszo::SaveSettings()
 {
     // Every value goes into one copy of the file, which then replaces the file
     // at once: a failure or a kill leaves all of the old values or all of the new.
-    IniSettingsSession settings;
+    SettingsSession settings(IniFileName());
     // -1 when the user typed a limit of their own.
-    IniWriteInteger("Beall", "Hatar", cobMax->currentIndex());
-    SaveFormPlacement(*this);
-    settings.Commit();
+    settings.WriteInteger("Beall", "Hatar", cobMax->currentIndex());
+    SaveFormPlacement(*this, settings);
+    return settings.Commit();
 }
 
-void TfrmPlusszo::FormClose() { SaveSettings(); }
+std::optional<SettingsWriteError> TfrmPlusszo::FormClose() { return SaveSettings(); }

@@ -1,6 +1,7 @@
 #include "common/qt/FormPlacement.h"
 
-#include "common/IniValues.h"
+#include "common/ProgramEnvironment.h"
+#include "settings/SettingsSession.h"
 #include "tests/SettingsFileSandbox.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,16 @@ public:
     }
 };
 
+// One load or one save of the placement, as the main window makes them.
+void loadPlacement(QWidget& window) { LoadFormPlacement(window, SettingsSession(IniFileName())); }
+
+void savePlacement(QWidget& window)
+{
+    SettingsSession settings(IniFileName());
+    SaveFormPlacement(window, settings);
+    ASSERT_EQ(settings.Commit(), std::nullopt);
+}
+
 }  // namespace
 
 // Without settings the window stands at (100, 100) in its design size, and the
@@ -42,12 +53,14 @@ TEST(FormPlacement, FirstCloseWritesTheWholeFile)
 {
     SettingsFileSandbox sandbox;
     PlacedWindow window;
-    LoadFormPlacement(window);
+    loadPlacement(window);
     EXPECT_EQ(window.frameGeometry(), QRect(100, 100, 713, 499));
     EXPECT_FALSE(window.isMaximized());
 
-    IniWriteInteger("Beall", "Hatar", 3);
-    SaveFormPlacement(window);
+    SettingsSession settings(sandbox.Path());
+    settings.WriteInteger("Beall", "Hatar", 3);
+    SaveFormPlacement(window, settings);
+    ASSERT_EQ(settings.Commit(), std::nullopt);
     EXPECT_EQ(sandbox.Read(),
               SettingsFileSandbox::NewFileText(
                   "[Beall]\nHatar=3\n[frmPlusszo]\nMaximal=0\nBal=100\nTeto=100\nSzel=713\nMag=499\n"));
@@ -60,7 +73,7 @@ TEST(FormPlacement, StoredValuesPlaceTheWindow)
     SettingsFileSandbox sandbox;
     sandbox.Write("[FRMPLUSSZO]\nbal=0x20\nTeto=$20\nSzel=100\nMag=abc\nMaximal=2\n");
     PlacedWindow window;
-    LoadFormPlacement(window);
+    loadPlacement(window);
     EXPECT_EQ(window.pos(), QPoint(32, 32));
     EXPECT_EQ(window.size(), QSize(620, 499));
     EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
@@ -73,13 +86,13 @@ TEST(FormPlacement, RestoredSizeIncludesTheFrame)
     SettingsFileSandbox sandbox;
     sandbox.Write("[frmPlusszo]\nBal=40\nTeto=50\nSzel=700\nMag=450\n");
     PlacedWindow window;
-    LoadFormPlacement(window);
+    loadPlacement(window);
     window.show();
     QApplication::processEvents();
     ASSERT_NE(window.frameGeometry().size(), window.size()) << "the platform draws no frame";
     EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 700, 450));
 
-    SaveFormPlacement(window);
+    savePlacement(window);
     EXPECT_EQ(sandbox.Read(), "[frmPlusszo]\nBal=40\nTeto=50\nSzel=700\nMag=450\nMaximal=0\n");
 }
 
@@ -90,7 +103,7 @@ TEST(FormPlacement, OnlyStoredSizesIncludeTheFrame)
     SettingsFileSandbox sandbox;
     sandbox.Write("[frmPlusszo]\nSzel=700\n");
     PlacedWindow window;
-    LoadFormPlacement(window);
+    loadPlacement(window);
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(window.frameGeometry().width(), 700);
@@ -112,18 +125,18 @@ TEST(FormPlacement, MaximisedWindowKeepsItsNormalBounds)
         window.setWindowState(Qt::WindowMaximized);
         QApplication::processEvents();
         ASSERT_NE(window.frameGeometry(), normal);
-        SaveFormPlacement(window);
+        savePlacement(window);
         const QString expected = QString("[frmPlusszo]\nMaximal=1\nBal=%1\nTeto=%2\nSzel=%3\nMag=%4\n")
                                      .arg(normal.left()).arg(normal.top()).arg(normal.width()).arg(normal.height());
         EXPECT_EQ(sandbox.Read(), SettingsFileSandbox::NewFileText(expected.toStdString()));
     }
     sandbox.Write(stored);
     PlacedWindow window;
-    LoadFormPlacement(window);
+    loadPlacement(window);
     window.show();
     QApplication::processEvents();
     EXPECT_TRUE(window.isMaximized());
-    SaveFormPlacement(window);
+    savePlacement(window);
     EXPECT_EQ(sandbox.Read(), stored);
 
     window.setWindowState(Qt::WindowNoState);
@@ -172,11 +185,11 @@ TEST(FormPlacement, HugeOrFarStoredValuesComeBackOnTheScreen)
         SettingsFileSandbox sandbox;
         sandbox.Write(std::string("[frmPlusszo]\n") + stored);
         PlacedWindow window;
-        LoadFormPlacement(window);
+        loadPlacement(window);
         EXPECT_LE(window.frameGeometry().width(), screen.width()) << stored;
         EXPECT_LE(window.frameGeometry().height(), screen.height()) << stored;
         EXPECT_TRUE(screen.intersects(window.frameGeometry())) << stored;
-        SaveFormPlacement(window);
+        savePlacement(window);
         const QRect placed = window.frameGeometry();
         EXPECT_EQ(sandbox.Read(), QString("[frmPlusszo]\nBal=%1\nTeto=%2\nSzel=%3\nMag=%4\nMaximal=0\n")
                                       .arg(placed.left()).arg(placed.top()).arg(placed.width()).arg(placed.height())
@@ -194,11 +207,11 @@ TEST(FormPlacement, AlwaysMaximisedWindowKeepsWhatItWasGiven)
     sandbox.Write("[frmPlusszo]\nMaximal=1\n");
     {
         PlacedWindow window;
-        LoadFormPlacement(window);
+        loadPlacement(window);
         window.show();
         QApplication::processEvents();
         ASSERT_TRUE(window.isMaximized());
-        SaveFormPlacement(window);
+        savePlacement(window);
     }
     EXPECT_EQ(sandbox.Read(), "[frmPlusszo]\nMaximal=1\nBal=100\nTeto=100\n");
 
@@ -206,10 +219,10 @@ TEST(FormPlacement, AlwaysMaximisedWindowKeepsWhatItWasGiven)
     sandbox.Write(stored);
     for (int run = 0; run < 3; ++run) {
         PlacedWindow window;
-        LoadFormPlacement(window);
+        loadPlacement(window);
         window.show();
         QApplication::processEvents();
-        SaveFormPlacement(window);
+        savePlacement(window);
         EXPECT_EQ(sandbox.Read(), stored) << "run " << run;
     }
 }

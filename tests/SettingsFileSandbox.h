@@ -12,11 +12,8 @@
 
 class SettingsFileSandbox {
 public:
-    SettingsFileSandbox() : previousIniFileName_(IniFileName()), previousProgramDir_(ProgramDir())
-    {
-        SetProgramEnvironment(Path(), Folder());
-    }
-    ~SettingsFileSandbox() { SetProgramEnvironment(previousIniFileName_, previousProgramDir_); }
+    SettingsFileSandbox() : previous_(CurrentProgramEnvironment()) { SetProgramEnvironment(Path(), Folder()); }
+    ~SettingsFileSandbox() { SetProgramEnvironment(previous_); }
     SettingsFileSandbox(const SettingsFileSandbox&) = delete;
     SettingsFileSandbox& operator=(const SettingsFileSandbox&) = delete;
 
@@ -45,7 +42,6 @@ public:
     std::string Read() const { return ReadFile(Path()); }
 
 private:
-    std::string previousIniFileName_;
-    std::string previousProgramDir_;
+    ProgramEnvironment previous_;
     QTemporaryDir folder_;
 };

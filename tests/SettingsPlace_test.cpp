@@ -1,45 +1,159 @@
-// Where the program, started from a folder, reads and saves its settings.
-#include "common/ProgramEnvironment.h"
-#include "game/uPlusszo.h"
-#include "tests/ScopedEnvironment.h"
-#include "tests/SettingsFileSandbox.h"
-#include "tests/SmallTmpfs.h"
+#include "settings/SettingsPlace.h"
+
+#include "platform/os/NewFileBeside.h"
+#include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <cstdlib>
+#include <set>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
-// A teacher's plusszo.ini beside a program on a read-only disk is read at
-// start; the save goes to the user's own file and leaves the teacher's as it
-// was; the next start reads the user's file.
-TEST(SettingsPlace, ATeachersFileBesideAReadOnlyProgramIsReadAndTheUsersOwnThenWins)
-{
-    SettingsFileSandbox restoreAfterwards;
-    SmallTmpfs programFolder("64k");
-    if (!programFolder.Mounted())
-        GTEST_SKIP() << programFolder.Refusal();
-    const std::string teachers = programFolder.Folder() + "plusszo.ini";
-    const std::string teachersBytes = "[Beall]\nHatar=3\n[frmPlusszo]\nBal=40\nTeto=60\n";
-    SettingsFileSandbox::WriteFile(teachers, teachersBytes);
-    ASSERT_TRUE(programFolder.MakeReadOnly());
-    QTemporaryDir config;
-    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData());
-    const std::string users = config.path().toStdString() + "/plusszo/plusszo.ini";
+namespace {
 
-    InitProgramEnvironment(programFolder.Folder() + "plusszo", 1);
-    EXPECT_EQ(IniReadFileName(), teachers);
-    EXPECT_EQ(IniFileName(), users);
+// A file system described by what lies where and what may be done with it.
+struct Disk {
+    std::set<std::string> files;     // exist and can be read
+    std::set<std::string> unreadable;
+    std::set<std::string> writable;  // a save there would succeed
+
+    FileChecks Checks() const
     {
-        TfrmPlusszo window;
-        window.FormCreate();
-        EXPECT_EQ(window.cobMax->currentText(), QStringLiteral("100-ig"));
-        EXPECT_EQ(window.pos(), QPoint(40, 60));
-        window.FormClose();
+        return {
+            [this](const std::string& path) { return files.count(path) + unreadable.count(path) > 0; },
+            [this](const std::string& path) { return files.count(path) > 0; },
+            [this](const std::string& path) { return writable.count(path) > 0; },
+        };
     }
-    EXPECT_EQ(SettingsFileSandbox::ReadFile(teachers), teachersBytes);
-    EXPECT_NE(SettingsFileSandbox::ReadFile(users).find("Hatar=3"), std::string::npos);
+};
 
-    InitProgramEnvironment(programFolder.Folder() + "plusszo", 1);
-    EXPECT_EQ(IniReadFileName(), users);
-    EXPECT_EQ(IniFileName(), users);
+struct Case {
+    const char* what;
+    const char* executable;
+    bool installed;
+    const char* userDir;
+    Disk disk;
+    const char* readFrom;
+    const char* writeTo;
+};
+
+constexpr const char* userDir = "/home/anna/.config/plusszo/";
+constexpr const char* userFile = "/home/anna/.config/plusszo/plusszo.ini";
+
+}  // namespace
+
+// A copy where it was built or unpacked keeps its settings beside itself when a
+// save there would work; otherwise, and always when installed, they are saved in
+// the user's folder. A readable file beside the program (a teacher's) is read
+// until the user's own file exists; from then on that one wins.
+TEST(SettingsPlace, ReadsBesideTheProgramWritesWhereItCan)
+{
+    const Case cases[] = {
+        {"writable own folder", "/home/anna/plusszo/plusszo", false, userDir,
+         {{}, {}, {"/home/anna/plusszo/plusszo.ini"}},
+         "/home/anna/plusszo/plusszo.ini", "/home/anna/plusszo/plusszo.ini"},
+        {"read-only folder, no files", "/opt/plusszo/plusszo", false, userDir, {},
+         userFile, userFile},
+        {"read-only folder, a teacher's file", "/opt/plusszo/plusszo", false, userDir,
+         {{"/opt/plusszo/plusszo.ini"}, {}, {}},
+         "/opt/plusszo/plusszo.ini", userFile},
+        {"a teacher's file, the user's own saved since", "/opt/plusszo/plusszo", false, userDir,
+         {{"/opt/plusszo/plusszo.ini", userFile}, {}, {}},
+         userFile, userFile},
+        {"the user's own file unreadable still wins", "/opt/plusszo/plusszo", false, userDir,
+         {{"/opt/plusszo/plusszo.ini"}, {userFile}, {}},
+         userFile, userFile},
+        {"an unreadable file beside is not read", "/opt/plusszo/plusszo", false, userDir,
+         {{}, {"/opt/plusszo/plusszo.ini"}, {}},
+         userFile, userFile},
+        {"installed, folder writable (root)", "/usr/bin/plusszo", true, userDir,
+         {{}, {}, {"/usr/bin/plusszo.ini"}},
+         userFile, userFile},
+        {"installed, a teacher's file beside it", "/usr/games/plusszo", true, userDir,
+         {{"/usr/games/plusszo.ini"}, {}, {"/usr/games/plusszo.ini"}},
+         "/usr/games/plusszo.ini", userFile},
+        {"Windows, read-only Program Files", "C:\\Program Files\\Plusszo\\plusszo.exe", false,
+         "C:\\Users\\Anna\\AppData\\Roaming\\plusszo\\", {},
+         "C:\\Users\\Anna\\AppData\\Roaming\\plusszo\\plusszo.ini",
+         "C:\\Users\\Anna\\AppData\\Roaming\\plusszo\\plusszo.ini"},
+        {"no user folder known", "/opt/plusszo/plusszo", false, "", {},
+         "/opt/plusszo/plusszo.ini", "/opt/plusszo/plusszo.ini"},
+    };
+    for (const Case& c : cases) {
+        const SettingsPlace place = ChooseSettingsPlace(c.executable, c.installed, c.userDir, c.disk.Checks());
+        EXPECT_EQ(place.readFrom, c.readFrom) << c.what;
+        EXPECT_EQ(place.writeTo, c.writeTo) << c.what;
+    }
+}
+
+// Needs child processes that become other users: not on Windows, nor in the
+// browser, where GoogleTest has no death tests.
+#if !defined(_WIN32) && GTEST_HAS_DEATH_TEST
+// In a shared folder (writable by all, sticky, as /tmp) a settings file that
+// another user planted there, a link to a file anyone may write, cannot be
+// replaced by this user's save: the copy then saves into the user's own folder
+// from the start. A link of the user's own there is theirs to replace. Root
+// may replace anything, so the choice is made as two ordinary users in child
+// processes.
+TEST(SettingsPlace, SettingsFilePlantedInASharedFolderSendsTheSaveToTheUsersFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two other users";
+    constexpr uid_t user = 65534;     // who starts the program
+    constexpr uid_t planter = 65533;  // who planted the link
+    ServiceTestFolder folder;
+    const std::string shared = folder / "shared";
+    const std::string victim = folder.Write("victim", "[Beall]\nHatar=7\n");
+    const std::string config = folder / "config/";
+    const std::string link = shared + "/plusszo.ini";
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directories(config);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chmod(victim.c_str(), 0666), 0);
+    ASSERT_EQ(chown(config.c_str(), user, user), 0);
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+
+    for (const uid_t owner : {planter, user}) {
+        SCOPED_TRACE(owner == user ? "the user's own link" : "another user's link");
+        ASSERT_EQ(lchown(link.c_str(), owner, owner), 0);
+        const std::string expected = owner == user ? link : config + "plusszo.ini";
+        EXPECT_EXIT(
+            {
+                if (setuid(user) != 0)
+                    std::_Exit(2);
+                const SettingsPlace place = ChooseSettingsPlace(shared + "/plusszo", false, config, RealFileChecks());
+                // The probe agrees with what the save itself meets.
+                std::string reason;
+                const bool saved = os::ReplaceFileContents(link, "[Beall]\nHatar=3\n", &reason);
+                std::_Exit(place.writeTo != expected ? 1 : saved != (owner == user) ? 3 : 0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(ReadWholeFile(victim), "[Beall]\nHatar=7\n");
+    }
+}
+#endif
+
+// The settings file's path and the program's folder from the executable's path.
+TEST(SettingsPlace, SettingsFileAndProgramFolderFollowTheExecutable)
+{
+    struct Names {
+        const char* executable;
+        const char* ini;
+        const char* dir;
+    };
+    const Names cases[] = {
+        {"C:\\Apps\\Tutor\\game.exe", "C:\\Apps\\Tutor\\game.ini", "C:\\Apps\\Tutor\\"},
+        {"/opt/tutor/plusszo", "/opt/tutor/plusszo.ini", "/opt/tutor/"},      // no extension
+        {"/opt/v1.2/plusszo", "/opt/v1.2/plusszo.ini", "/opt/v1.2/"},          // a dot in a folder
+        {"/home/a/game.tar.gz", "/home/a/game.tar.ini", "/home/a/"},           // the last dot only
+        {"C:\\game.exe", "C:\\game.ini", "C:\\"},                              // a drive's root
+        {"/plusszo", "/plusszo.ini", "/"},
+    };
+    for (const Names& c : cases) {
+        EXPECT_EQ(IniFileNameFor(c.executable), c.ini) << c.executable;
+        EXPECT_EQ(ProgramDirFor(c.executable), c.dir) << c.executable;
+    }
 }

@@ -1,13 +1,17 @@
 #include "game/uPlusszo.h"
 
+#include "common/ProgramEnvironment.h"
 #include "platform/Application.h"
+#include "tests/ScopedEnvironment.h"
 #include "tests/SettingsFileSandbox.h"
+#include "tests/SmallTmpfs.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -61,7 +65,7 @@ TEST(uPlusszoSettings, CloseStoresIndexAndPlacement)
     }
     ASSERT_EQ(window->State().Limit(), 75);
 
-    window->FormClose();
+    ASSERT_EQ(window->FormClose(), std::nullopt);
     const QRect outer = window->frameGeometry();
     EXPECT_EQ(sandbox.Read(),
               SettingsFileSandbox::NewFileText(
@@ -95,4 +99,39 @@ TEST(uPlusszoSettings, FailedSaveKeepsTheWindowOpen)
     platform::SetErrorPresenter({});
     EXPECT_EQ(shown.size(), 1);
     EXPECT_FALSE(sandbox.Read().empty());
+}
+
+// A teacher's plusszo.ini beside a program on a read-only disk is read at
+// start; the save goes to the user's own file and leaves the teacher's as it
+// was; the next start reads the user's file.
+TEST(uPlusszoSettings, ATeachersFileBesideAReadOnlyProgramIsReadAndTheUsersOwnThenWins)
+{
+    SettingsFileSandbox restoreAfterwards;
+    SmallTmpfs programFolder("64k");
+    if (!programFolder.Mounted())
+        GTEST_SKIP() << programFolder.Refusal();
+    const std::string teachers = programFolder.Folder() + "plusszo.ini";
+    const std::string teachersBytes = "[Beall]\nHatar=3\n[frmPlusszo]\nBal=40\nTeto=60\n";
+    SettingsFileSandbox::WriteFile(teachers, teachersBytes);
+    ASSERT_TRUE(programFolder.MakeReadOnly());
+    QTemporaryDir config;
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData());
+    const std::string users = config.path().toStdString() + "/plusszo/plusszo.ini";
+
+    SetProgramEnvironment(ProgramEnvironmentFor(programFolder.Folder() + "plusszo"));
+    EXPECT_EQ(IniReadFileName(), teachers);
+    EXPECT_EQ(IniFileName(), users);
+    {
+        TfrmPlusszo window;
+        window.FormCreate();
+        EXPECT_EQ(window.cobMax->currentText(), QStringLiteral("100-ig"));
+        EXPECT_EQ(window.pos(), QPoint(40, 60));
+        ASSERT_EQ(window.FormClose(), std::nullopt);
+    }
+    EXPECT_EQ(SettingsFileSandbox::ReadFile(teachers), teachersBytes);
+    EXPECT_NE(SettingsFileSandbox::ReadFile(users).find("Hatar=3"), std::string::npos);
+
+    SetProgramEnvironment(ProgramEnvironmentFor(programFolder.Folder() + "plusszo"));
+    EXPECT_EQ(IniReadFileName(), users);
+    EXPECT_EQ(IniFileName(), users);
 }

@@ -1,6 +1,6 @@
 #include "common/qt/FormPlacement.h"
 
-#include "common/IniValues.h"
+#include "settings/SettingsSession.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -26,10 +26,10 @@ constexpr Qt::WindowStates notNormal = Qt::WindowMaximized | Qt::WindowMinimized
 std::string sectionOf(const QWidget& window) { return window.objectName().toStdString(); }
 
 // A stored, readable integer: the only one that reads the same whatever the default.
-std::optional<std::int32_t> storedInteger(const std::string& section, const char* key)
+std::optional<std::int32_t> storedInteger(const SettingsSession& settings, const std::string& section, const char* key)
 {
-    const std::int32_t value = IniReadInteger(section, key, 0);
-    if (value != IniReadInteger(section, key, 1))
+    const std::int32_t value = settings.ReadInteger(section, key, 0);
+    if (value != settings.ReadInteger(section, key, 1))
         return std::nullopt;
     return value;
 }
@@ -262,13 +262,13 @@ QRect PlaceOnScreens(std::int64_t left, std::int64_t top, std::int64_t width, st
     return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
 }
 
-void LoadFormPlacement(QWidget& window)
+void LoadFormPlacement(QWidget& window, const SettingsSession& settings)
 {
     const std::string section = sectionOf(window);
-    const std::int64_t left = IniReadInteger(section, "Bal", defaultLeft);
-    const std::int64_t top = IniReadInteger(section, "Teto", defaultTop);
-    const std::optional<std::int32_t> width = storedInteger(section, "Szel");
-    const std::optional<std::int32_t> height = storedInteger(section, "Mag");
+    const std::int64_t left = settings.ReadInteger(section, "Bal", defaultLeft);
+    const std::int64_t top = settings.ReadInteger(section, "Teto", defaultTop);
+    const std::optional<std::int32_t> width = storedInteger(settings, section, "Szel");
+    const std::optional<std::int32_t> height = storedInteger(settings, section, "Mag");
 
     // Sizes are outer sizes; before the window is shown its frame is not known
     // and counts as none.
@@ -285,18 +285,18 @@ void LoadFormPlacement(QWidget& window)
     auto* bounds = new NormalBounds(window, window.frameGeometry(), width || frameKnown, height || frameKnown,
                                     !frameKnown && (width || height));
 
-    if (IniReadBool(section, "Maximal", false)) {
+    if (settings.ReadBool(section, "Maximal", false)) {
         if (!window.isVisible())
             bounds->PlaceAtFirstRestore();
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
     }
 }
 
-void SaveFormPlacement(QWidget& window)
+void SaveFormPlacement(QWidget& window, SettingsSession& settings)
 {
     const std::string section = sectionOf(window);
     const Qt::WindowStates state = window.windowState();
-    IniWriteBool(section, "Maximal", state.testFlag(Qt::WindowMaximized));
+    settings.WriteBool(section, "Maximal", state.testFlag(Qt::WindowMaximized));
 
     // A window in its normal state shows its normal bounds; otherwise they are
     // those it last had in that state.
@@ -312,10 +312,10 @@ void SaveFormPlacement(QWidget& window)
             normal = window.normalGeometry().marginsAdded(frameOf(window));
         }
     }
-    IniWriteInteger(section, "Bal", normal.left());
-    IniWriteInteger(section, "Teto", normal.top());
+    settings.WriteInteger(section, "Bal", normal.left());
+    settings.WriteInteger(section, "Teto", normal.top());
     if (widthKnown)
-        IniWriteInteger(section, "Szel", normal.width());
+        settings.WriteInteger(section, "Szel", normal.width());
     if (heightKnown)
-        IniWriteInteger(section, "Mag", normal.height());
+        settings.WriteInteger(section, "Mag", normal.height());
 }

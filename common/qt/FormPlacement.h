@@ -11,18 +11,20 @@
 #include <vector>
 
 class QWidget;
+class SettingsSession;
 
-// Reads "Bal", "Teto", "Szel", "Mag" and "Maximal". The window's minimum size
-// still holds, its size is kept to what the screen it lands on can show, and a
-// place wholly off every screen is brought back onto the primary screen. A
-// hidden window keeps the maximised state and shows itself maximised.
-void LoadFormPlacement(QWidget& window);
+// Reads "Bal", "Teto", "Szel", "Mag" and "Maximal" from settings. The
+// window's minimum size still holds, its size is kept to what the screen it
+// lands on can show, and a place wholly off every screen is brought back onto
+// the primary screen. A hidden window keeps the maximised state and shows
+// itself maximised.
+void LoadFormPlacement(QWidget& window, const SettingsSession& settings);
 
-// Writes "Maximal", then the normal bounds "Bal", "Teto", "Szel", "Mag". A
-// maximised window writes the bounds it last had in its normal state (a size
-// it never had there, with a frame that was never known, is not written).
-// Throws std::runtime_error when the settings file cannot be written.
-void SaveFormPlacement(QWidget& window);
+// Writes "Maximal", then the normal bounds "Bal", "Teto", "Szel", "Mag" into
+// settings. A maximised window writes the bounds it last had in its normal
+// state (a size it never had there, with a frame that was never known, is not
+// written).
+void SaveFormPlacement(QWidget& window, SettingsSession& settings);
 
 // Where stored outer bounds put a window, given the screens' available areas
 // (the first is the primary screen). The size is at least minimum and at most

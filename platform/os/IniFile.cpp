@@ -1,6 +1,6 @@
 #include "platform/os/IniFile.h"
 
-#include "platform/os/FileReplace.h"
+#include "platform/os/NewFileBeside.h"
 #include "platform/os/IniEncoding.h"
 #include "platform/os/IniText.h"
 

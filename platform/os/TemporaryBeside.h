@@ -1,8 +1,7 @@
-// The new file that a whole-file write puts beside its target before renaming
-// it over the target: made exclusively under a name no one can take ahead,
-// marked as in use while its write runs, and swept away by the next write
-// when a killed one left it behind. The settings writer (FileReplace) and the
-// page writer (NewFileBeside) both make theirs here.
+// The new file that a whole-file write (NewFileBeside) puts beside its target
+// before renaming it over the target: made exclusively under a name no one
+// can take ahead, marked as in use while its write runs, and swept away by
+// the next write when a killed one left it behind.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/os/UserFolders.h"
 
-#include "platform/os/FileReplace.h"
+#include "platform/os/NewFileBeside.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -4,6 +4,6 @@
 // neither read nor written (a file taken from a desktop keeps them as they are).
 #include "common/qt/FormPlacement.h"
 
-void LoadFormPlacement(QWidget& /*window*/) {}
+void LoadFormPlacement(QWidget& /*window*/, const SettingsSession& /*settings*/) {}
 
-void SaveFormPlacement(QWidget& /*window*/) {}
+void SaveFormPlacement(QWidget& /*window*/, SettingsSession& /*settings*/) {}

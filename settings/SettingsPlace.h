@@ -1,8 +1,15 @@
-// Where the settings file is read from and written to.
+// Where the settings file is read from and written to: rules on paths alone,
+// asked of the file system through FileChecks.
 #pragma once
 
 #include <functional>
 #include <string>
+
+// The executable's path with the extension of its file name changed to ".ini"
+// (appended when the file name has none; a '.' in a folder name does not count).
+std::string IniFileNameFor(const std::string& executablePath);
+// The folder part of a path, ending with the separator; empty for a bare name.
+std::string ProgramDirFor(const std::string& executablePath);
 
 // What the file system allows with a path; the program asks the real one,
 // tests give their own answers.

@@ -1,10 +1,34 @@
-#include "common/SettingsLocation.h"
+#include "settings/SettingsPlace.h"
 
-#include "common/ProgramEnvironment.h"
 #include "platform/os/UserFolders.h"
 
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+// Both separators count, so a path of either platform splits the same way.
+std::size_t lastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
+
+}  // namespace
+
+std::string IniFileNameFor(const std::string& executablePath)
+{
+    const std::size_t separator = lastSeparator(executablePath);
+    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+    const std::size_t dot = executablePath.rfind('.');
+    if (dot == std::string::npos || dot < nameStart)
+        return executablePath + ".ini";
+    return executablePath.substr(0, dot) + ".ini";
+}
+
+std::string ProgramDirFor(const std::string& executablePath)
+{
+    const std::size_t separator = lastSeparator(executablePath);
+    if (separator == std::string::npos)
+        return std::string();
+    return executablePath.substr(0, separator + 1);
+}
 
 SettingsPlace ChooseSettingsPlace(const std::string& executablePath, bool installedCopy,
                                   const std::string& userConfigDir, const FileChecks& checks)
