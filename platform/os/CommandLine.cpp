@@ -54,7 +54,7 @@ std::string WindowsCommandLine(const std::string& program, const std::vector<std
 {
     std::string commandLine = "\"" + program + "\"";
     for (const std::string& argument : arguments)
-        commandLine += " " + QuoteWindowsArgument(argument);
+        commandLine.append(" ").append(QuoteWindowsArgument(argument));
     return commandLine;
 }
 

@@ -295,7 +295,7 @@ std::optional<std::string> DesktopRegistry::ReadDefaultValue(const std::string& 
         return std::nullopt;
     std::string line = "\"" + words->front() + "\"";
     for (std::size_t i = 1; i < words->size(); ++i)
-        line += " " + CommandLineWord((*words)[i]);
+        line.append(" ").append(CommandLineWord((*words)[i]));
     return line;
 }
 

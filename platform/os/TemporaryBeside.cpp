@@ -37,7 +37,7 @@ std::string::size_type nameStart(const std::string& path)
 }
 
 // Temporary files for path are named ".<name>.<random digits>.tmp".
-std::string temporaryPrefix(const std::string& path) { return "." + path.substr(nameStart(path)) + "."; }
+std::string temporaryPrefix(const std::string& path) { return std::string(".").append(path, nameStart(path)).append("."); }
 
 bool isTemporaryName(std::string_view entry, std::string_view prefix)
 {
