@@ -3,6 +3,7 @@
 
 #include "common/TextNumber.h"
 #include "game/ColourWidgets.h"
+#include "game/MenuBarKeys.h"
 #include "game/core/GameConstants.h"
 #include "game/uPlusszoAccessible.h"
 #include "platform/Application.h"
@@ -61,6 +62,7 @@ TfrmPlusszo::~TfrmPlusszo() = default;
 void TfrmPlusszo::buildMenu()
 {
     MainMenu1 = new QMenuBar(this);
+    ShowMenuKeyboardSelection(MainMenu1);
     Sg1 = MainMenu1->addAction(QStringLiteral("Súgó"));
     Vsrls1 = MainMenu1->addAction(QStringLiteral("Vásárlás"));
     Nevjegy1 = MainMenu1->addAction(QStringLiteral("Névjegy"));

@@ -5,7 +5,6 @@
 namespace os {
 namespace {
 
-constexpr std::size_t none = static_cast<std::size_t>(-1);
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 struct Line {

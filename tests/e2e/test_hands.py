@@ -102,6 +102,36 @@ class Keyboard(HandsTest):
             wait_until(lambda: window not in game.x.windows(title), what="%s closed by Esc" % title)
         self.assertIsNone(game.process.poll())
 
+    def selected_menu_item(self, items):
+        """Which of the menu bar's items is drawn in the selection's blue (None: none is)."""
+        game = self.game
+        image = game.x.grab(game.left, game.top, game.width, game.scene_top - game.top)
+        blue = [x for x in range(game.left, game.left + game.width)
+                if any(image.pixel(x, y)[2] - image.pixel(x, y)[0] > 80 for y in range(game.top, game.scene_top))]
+        if not blue:
+            return None
+        return next((i for i, (x, _) in enumerate(items) if min(blue) < x < max(blue)), None)
+
+    def test_alt_walks_the_menu_in_sight_and_the_keyboard_comes_back_to_the_answer(self):
+        game = self.game
+        items = game.menu_items()
+        self.assertEqual(len(items), 3)
+        # Alt selects the first item, Right the next: each is seen selected.
+        game.x.key("alt")
+        wait_until(lambda: self.selected_menu_item(items) == 0, what="Súgó selected by Alt")
+        game.x.key("Right", "Right")
+        wait_until(lambda: self.selected_menu_item(items) == 2, what="Névjegy selected by Right")
+        game.x.key("Return")
+        window = wait_until(lambda: game.x.windows("Névjegy"), what="Névjegy opened from the keyboard")[0]
+        wait_until(lambda: int(game.x.xdotool("getwindowfocus")) == window, what="Névjegy focused")
+        game.x.key("Escape")
+        wait_until(lambda: not game.x.windows("Névjegy"), what="Névjegy closed by Esc")
+        # Alt and Esc leave the bar unselected; a digit then goes to the answer.
+        game.x.key("alt", "Escape")
+        wait_until(lambda: self.selected_menu_item(items) is None, what="the bar left")
+        game.x.type("4")
+        wait_until(lambda: game.island_numbers()[1] == 4, what="the island at 4")
+
 
 if __name__ == "__main__":
     unittest.main()
