@@ -1,6 +1,7 @@
 // Application::Run in the browser. The page's canvas is the screen, sized by
 // the page to the main window's design size (scaled to the browser's window):
-// the main window fills it, without a frame. Its message loop is the
+// the main window fills it, without a frame, and follows the scale the page
+// shows it at when the browser's window changes. Its message loop is the
 // browser's own, so Run hands over and does not come back.
 //
 // A tab is closed without asking, and the browser's storage cannot be
@@ -8,6 +9,7 @@
 // is kept as soon as a choice in one of its lists changes, by the same close
 // handler, asked through a close event that leaves the window open.
 #include "platform/Application.h"
+#include "platform/web/BrowserPageScale.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +42,7 @@ int Application::Run()
         return 0;
     keepOnEveryChoice(main);
     main->showFullScreen();
+    FollowPageScale();
     return QApplication::exec();
 }
 

@@ -299,3 +299,93 @@ test('a phone (390 x 844) shows the whole game scaled down, sharp at its pixel r
   assert.ok(between.length <= 2, `a blurred edge: ${between.join(' ')}`);
   await closeGame(session);
 });
+
+// Turns the phone: the page's window takes the new size. Headless Chromium
+// keeps taking touches only inside the browser window's former height after
+// its window is resized; a window larger than the page's (which stays as
+// emulated) lets touches land anywhere on the page, as on a phone.
+async function turn(page, width, height) {
+  await page.setViewportSize({ width, height });
+  const cdp = await page.context().newCDPSession(page);
+  const { windowId } = await cdp.send('Browser.getWindowForTarget');
+  await cdp.send('Browser.setWindowBounds', { windowId, bounds: { width: width + 200, height: height + 200 } });
+  await cdp.detach();
+}
+
+test('a phone turned from portrait to landscape refits the whole game, sharp, and the game goes on where it was', async () => {
+  const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  // The score line of a game that has not jumped yet, opened landscape.
+  const fresh = await openGame({ viewport: { width: 844, height: 390 }, ...phone });
+  const freshScore = await fresh.game.scorePictures();
+  await closeGame(fresh);
+
+  const session = await openGame({ viewport: { width: 390, height: 844 }, ...phone });
+  const { game, page } = session;
+  // Upright: a jump (its verdict whichever it is), the next exercise, a typed answer.
+  await game.typeAnswer('1');
+  await waitUntil(async () => (await game.islandNumbers())[1] === 1, 'the island at 1');
+  const [x, y] = await game.answerBox();
+  await page.mouse.click(x, y);
+  const firstVerdict = await game.jump();
+  await waitUntil(async () => {
+    await page.keyboard.press('Enter');
+    return (await game.verdict()) === null && (await game.islandNumbers())[1] === 0;
+  }, 'the next exercise');
+  await game.typeAnswer('2');
+  await waitUntil(async () => (await game.islandNumbers())[1] === 2, 'the island at 2');
+  const [start] = await game.islandNumbers();
+  const portrait = game.scale;
+
+  // Turned: the whole game fits the landscape window, larger than upright.
+  await turn(page, 844, 390);
+  const design = (dx, dy) => [Math.round(game.left + game.px(dx)), Math.round(game.sceneTop + game.px(dy))];
+  const places = [[3, 290, SKY], [DESIGN_WIDTH - 3, 290, SKY], [10, 340, SHORE], [400, SCENE_HEIGHT - 3, WATER],
+                  [3, SCENE_HEIGHT + 2 * STRIP_HEIGHT - 4, SHORE]];
+  await waitUntil(async () => {
+    await game.waitForScene();
+    const picture = await game.grab(0, 0, 844, 390);
+    return game.scale > portrait &&
+           places.every(([dx, dy, colour]) => picture.is(...design(dx, dy), colour)) &&
+           !picture.is(...design(DESIGN_WIDTH + 3, 290), SKY);
+  }, 'the game refitted to the landscape window');
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('game').getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+             scrolls: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight };
+  });
+  assert.ok(box.left >= 0 && box.right <= 844 && box.top >= 0 && box.bottom <= 390, JSON.stringify(box));
+  assert.ok(box.bottom - box.top >= 388, `as high as the window allows: ${JSON.stringify(box)}`);
+  assert.equal(box.scrolls, false);
+  // Drawn at the device's pixels: the shore's top edge against the sky is sharp.
+  const dense = decodePng(await page.screenshot({ scale: 'device' }));
+  const column = [];
+  const [edgeX, edgeTop] = design(30, 300);
+  for (let dy = edgeTop * 3; dy < design(30, 340)[1] * 3; dy++)
+    column.push(dense.pixel(edgeX * 3, dy).join(','));
+  assert.ok(column.includes(SKY.join(',')) && column.includes(SHORE.join(',')), 'sky above the shore');
+  const between = column.filter((p) => p !== SKY.join(',') && p !== SHORE.join(','));
+  assert.ok(between.length <= 2, `a blurred edge: ${between.join(' ')}`);
+
+  // The same exercise and answer; the score still counts the upright jump
+  // (against the game that has not jumped).
+  assert.deepEqual(await game.islandNumbers(), [start, 2]);
+  const score = await game.scorePictures();
+  assert.deepEqual(score.map((text, i) => text !== freshScore[i]),
+                   [true, firstVerdict === 'right', firstVerdict === 'wrong']);
+
+  // Input lands where the player sees it: a tap on the up arrow steps the
+  // answer; the right answer typed and Enter give the right verdict.
+  await page.touchscreen.tap(...await game.upArrow());
+  await waitUntil(async () => (await game.islandNumbers())[1] === 3, 'the island stepped to 3');
+  const [, answer] = await game.findAnswer();
+  await game.typeAnswer(String(answer));
+  await waitUntil(async () => (await game.islandNumbers())[1] === answer, 'the typed answer');
+  await page.mouse.click(...await game.answerBox());
+  assert.equal(await game.jump(), 'right');
+  const after = await waitUntil(async () => {
+    const pictures = await game.scorePictures();
+    return pictures[0] !== score[0] && pictures;
+  }, 'the score line after the jump');
+  assert.deepEqual(after.map((text, i) => text !== score[i]), [true, true, false]);
+  await closeGame(session);
+});

@@ -1,6 +1,8 @@
 // The game in a browser page as a player sees it: its scene and strips read
 // from screen pixels (Chromium's screenshots), driven by real mouse, touch
-// and keyboard input. The same readings as the desktop's end-to-end tests.
+// and keyboard input. The same readings as the desktop's end-to-end tests,
+// at the scale the page shows the game at (the design's pixels times the
+// scale are the page's).
 'use strict';
 const { decodePng, runs } = require('./png');
 
@@ -13,12 +15,18 @@ const YELLOW = [255, 255, 0];
 const RED = [255, 0, 0];
 
 const DESIGN_WIDTH = 705;  // px, the main window's client area
+const DESIGN_HEIGHT = 453 + 20;  // px, with the menu bar
 const SCENE_HEIGHT = 371;  // px
 const STRIP_HEIGHT = 41;   // px, each of the two strips under the scene
 const SHORE_WIDTH = 73;    // px
 const SHORE_HEIGHT = 49;   // px; the islands' tops are level with the shore's top
 const ISLAND_WIDTH = 16;   // px
 const VERDICT_ABOVE = 150; // px from the verdict's top to the islands' top
+// The up-down (15 px wide) sits right of the answer box (73 px), which
+// follows the exercise: the middle of its up arrow is this far right of the
+// exercise's last ink, and 13 px below the scene.
+const UP_ARROW_RIGHT_OF_EXERCISE = 84;  // px
+const UP_ARROW_BELOW_SCENE = 13;        // px
 
 const TIMEOUT = 20000;     // ms a condition may take before a test fails
 
@@ -53,12 +61,17 @@ class Game {
     });
   }
 
+  // Page pixels for a length in the design's pixels.
+  px(length) { return length * this.scale; }
+
   // Opens the page and waits for the first drawn scene; learns where it is.
   async open(url) {
     await this.page.goto(url);
     await this.waitForScene();
   }
 
+  // Learns where the game is on the page and at what scale (its box's
+  // width against the design's), and waits for the scene drawn there.
   async waitForScene() {
     const box = await waitUntil(() => this.page.evaluate(() => {
       const game = document.getElementById('game');
@@ -67,19 +80,21 @@ class Game {
     }), 'the game on the page');
     this.left = Math.round(box.left);
     this.top = Math.round(box.top);
-    this.width = DESIGN_WIDTH;
+    this.height = Math.round(box.height);
+    this.scale = Math.min(1, box.width / DESIGN_WIDTH);
+    this.width = Math.round(this.px(DESIGN_WIDTH));
     // The scene starts below the menu bar: the first sky-blue row (clouds are blue too).
     this.sceneTop = await waitUntil(async () => {
-      const picture = await this.grab(this.left, this.top, 4, Math.round(box.height));
-      for (let y = this.top; y < this.top + Math.round(box.height); y++) {
+      const picture = await this.grab(this.left, this.top, 4, this.height);
+      for (let y = this.top; y < this.top + this.height; y++) {
         const [r, g, b] = picture.pixel(this.left + 2, y);
         if (b === 255 && r >= 125 && g >= 125)
           return y;
       }
       return null;
     }, 'the first drawn scene');
-    this.sceneBottom = this.sceneTop + SCENE_HEIGHT;
-    this.islandTop = this.sceneBottom - SHORE_HEIGHT;
+    this.sceneBottom = this.sceneTop + Math.round(this.px(SCENE_HEIGHT));
+    this.islandTop = this.sceneBottom - Math.round(this.px(SHORE_HEIGHT));
   }
 
   // Screen pixels of the page in a rectangle of CSS pixels.
@@ -89,21 +104,21 @@ class Game {
   }
 
   grabScene() {
-    return this.grab(this.left, this.sceneTop, this.width, SCENE_HEIGHT + 2 * STRIP_HEIGHT);
+    return this.grab(this.left, this.sceneTop, this.width, Math.round(this.px(SCENE_HEIGHT + 2 * STRIP_HEIGHT)));
   }
 
-  unit() { return (this.width - SHORE_WIDTH - 30) / this.limit; }
-  numberX(n) { return this.left + this.unit() * n + SHORE_WIDTH + 7; }
-  numberAt(x) { return Math.round((x - this.left - SHORE_WIDTH - 7) / this.unit()); }
+  unit() { return this.px(DESIGN_WIDTH - SHORE_WIDTH - 30) / this.limit; }
+  numberX(n) { return this.left + this.unit() * n + this.px(SHORE_WIDTH + 7); }
+  numberAt(x) { return Math.round((x - this.left - this.px(SHORE_WIDTH + 7)) / this.unit()); }
 
   // Page x of the black and the green island's centres (null when not in
   // view), read on a row the islands cover in front of the water strip.
   async islands(picture) {
     picture = picture || await this.grabScene();
-    const y = this.islandTop + ISLAND_WIDTH - 1;
+    const y = this.islandTop + Math.round(this.px(ISLAND_WIDTH - 1));
     return [BLACK, GREEN].map((colour) => {
       const xs = picture.find(colour, this.left, y, this.left + this.width, y + 1).map(([x]) => x);
-      const wide = runs(xs).filter(([a, b]) => b - a >= ISLAND_WIDTH - 1);
+      const wide = runs(xs).filter(([a, b]) => b - a >= Math.floor(this.px(ISLAND_WIDTH)) - 1);
       return wide.length ? (wide[0][0] + wide[0][1] + 1) / 2 : null;
     });
   }
@@ -122,20 +137,21 @@ class Game {
   async sunkFigure(picture) {
     picture = picture || await this.grabScene();
     const covered = (await this.islands(picture)).filter((c) => c !== null);
-    return picture.find(BLACK, this.left, this.islandTop, this.left + this.width, this.islandTop + 8)
-      .filter(([x]) => covered.every((c) => Math.abs(x - c) > ISLAND_WIDTH / 2));
+    return picture.find(BLACK, this.left, this.islandTop, this.left + this.width, this.islandTop + Math.round(this.px(8)))
+      .filter(([x]) => covered.every((c) => Math.abs(x - c) > this.px(ISLAND_WIDTH / 2)));
   }
 
   // 'right', 'wrong' or null, by the colour of the text above the islands.
   async verdict(picture) {
     picture = picture || await this.grabScene();
-    const top = this.islandTop - VERDICT_ABOVE;
-    const area = [this.left, top, this.left + this.width, top + 45];
+    const top = this.islandTop - Math.round(this.px(VERDICT_ABOVE));
+    const area = [this.left, top, this.left + this.width, top + Math.round(this.px(45))];
     const yellow = picture.find(YELLOW, ...area).length;
     const red = picture.find(RED, ...area).length;
-    if (yellow > 40 && red === 0)
+    const enough = this.px(this.px(40));  // pixels of the text's colour
+    if (yellow > enough && red === 0)
       return 'right';
-    if (red > 40 && yellow === 0)
+    if (red > enough && yellow === 0)
       return 'wrong';
     return null;
   }
@@ -144,8 +160,8 @@ class Game {
   // and rows of ink (the box's null when it shows no red text).
   async stripPictures(picture) {
     picture = picture || await this.grabScene();
-    const x0 = this.left + 8, x1 = this.left + 320;
-    const y0 = this.sceneBottom + 3, y1 = this.sceneBottom + STRIP_HEIGHT - 3;
+    const x0 = this.left + Math.round(this.px(8)), x1 = this.left + Math.round(this.px(320));
+    const y0 = this.sceneBottom + Math.round(this.px(3)), y1 = this.sceneBottom + Math.round(this.px(STRIP_HEIGHT - 3));
     const columns = [];
     for (let x = x0; x < x1; x++) {
       for (let y = y0; y < y1; y++) {
@@ -160,7 +176,7 @@ class Game {
       return [null, null];
     let split = found.length;
     for (let i = 0; i + 1 < found.length; i++) {
-      if (found[i + 1][0] - found[i][1] > 5) {
+      if (found[i + 1][0] - found[i][1] > this.px(5)) {
         split = i + 1;
         break;
       }
@@ -183,7 +199,13 @@ class Game {
   // A page point inside the answer box, which follows the exercise.
   async answerBox() {
     const exercise = await waitUntil(async () => (await this.stripPictures())[0], 'the exercise');
-    return [exercise.x1 + 30, this.sceneBottom + Math.floor(STRIP_HEIGHT / 2)];
+    return [exercise.x1 + Math.round(this.px(30)), this.sceneBottom + Math.floor(this.px(STRIP_HEIGHT / 2))];
+  }
+
+  // A page point on the up arrow of the up-down beside the answer box.
+  async upArrow() {
+    const exercise = await waitUntil(async () => (await this.stripPictures())[0], 'the exercise');
+    return [exercise.x1 + Math.round(this.px(UP_ARROW_RIGHT_OF_EXERCISE)), this.sceneBottom + Math.round(this.px(UP_ARROW_BELOW_SCENE))];
   }
 
   async typeAnswer(text) {
@@ -263,12 +285,12 @@ class Game {
   // The three texts of the score line, as pictures to compare: all jumps,
   // right answers, wrong answers.
   async scorePictures() {
-    const y0 = this.sceneBottom + STRIP_HEIGHT + 6, y1 = y0 + 28;
+    const y0 = this.sceneBottom + Math.round(this.px(STRIP_HEIGHT + 6)), y1 = y0 + Math.round(this.px(28));
     const picture = await this.grab(this.left, y0, this.width, y1 - y0);
     return [[16, 184], [184, 344], [344, 700]].map(([a, b]) => {
       let text = '';
       for (let y = y0; y < y1; y++)
-        for (let x = this.left + a; x < this.left + b; x++)
+        for (let x = this.left + Math.round(this.px(a)); x < this.left + Math.round(this.px(b)); x++)
           text += picture.pixel(x, y)[0] > 128 ? '#' : '.';
       return text;
     });
@@ -283,5 +305,5 @@ class Game {
 
 module.exports = {
   Game, waitUntil, SKY, SHORE, WATER, BLACK, GREEN, YELLOW, RED,
-  DESIGN_WIDTH, SCENE_HEIGHT, STRIP_HEIGHT, SHORE_WIDTH, ISLAND_WIDTH,
+  DESIGN_WIDTH, DESIGN_HEIGHT, SCENE_HEIGHT, STRIP_HEIGHT, SHORE_WIDTH, ISLAND_WIDTH,
 };

@@ -1,0 +1,11 @@
+// The scale at which the page shows the game, followed while the game runs.
+#pragma once
+
+namespace platform {
+
+// From now on the program takes the scale the page gives its canvas (the
+// canvas's data-scale attribute): now, and whenever the browser's window
+// changes size. Called once the main window exists.
+void FollowPageScale();
+
+}  // namespace platform
