@@ -4,29 +4,13 @@
 // that is ending the session is never held up.
 #include "game/uPlusszo.h"
 
-#include "common/ProgramEnvironment.h"
 #include "platform/Application.h"
-#include "platform/os/UserFolders.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 
 #include <exception>
-
-namespace {
-
-// What went wrong with the save, in the system's words, asked of the file
-// system after the fact; empty when nothing is in the way any more.
-std::string saveProblem()
-{
-    const std::string& path = IniFileName();
-    const std::string folder = ProgramDirFor(path);
-    const std::string problem = os::CreateDirProblem(folder);
-    return problem.empty() ? os::WriteProblem(path) : FolderNotCreatedReason(folder, problem);
-}
-
-}  // namespace
 
 void TfrmPlusszo::watchSessionEnd()
 {
@@ -71,9 +55,7 @@ void TfrmPlusszo::closeEvent(QCloseEvent* event)
         return;
     }
 
-    // The writer's own reason, else what the file system says now.
-    if (problem.empty())
-        problem = saveProblem();
+    // The writer's own reason: the system's words for what is in the way.
     if (!problem.empty())
         failure += QStringLiteral(": ") + QString::fromLocal8Bit(problem.c_str());
     ++failedCloses_;
