@@ -1,5 +1,6 @@
 #include "settings/SettingsPlace.h"
 
+#include "platform/os/ProcessInfo.h"
 #include "platform/os/UserFolders.h"
 
 #include <filesystem>
@@ -42,6 +43,19 @@ SettingsPlace ChooseSettingsPlace(const std::string& executablePath, bool instal
     return {besideProgram, userFile};
 }
 
+std::string ChoosePagePlace(const std::string& programDir, const std::string& fileName, bool installedCopy,
+                            std::string userDataDir, const FileChecks& checks)
+{
+    const std::string besideProgram = programDir + fileName;
+    if (!installedCopy && checks.canWrite(besideProgram))
+        return besideProgram;
+    if (userDataDir.empty() || !checks.makeFolder(userDataDir))
+        return installedCopy ? std::string() : besideProgram;
+    if (lastSeparator(userDataDir) != userDataDir.size() - 1)
+        userDataDir += os::PathSeparator();
+    return userDataDir + fileName;
+}
+
 FileChecks RealFileChecks()
 {
     return {
@@ -51,5 +65,6 @@ FileChecks RealFileChecks()
         },
         os::CanReadFile,
         os::CanWriteFile,
+        os::EnsureDir,
     };
 }

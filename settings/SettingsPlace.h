@@ -17,6 +17,8 @@ struct FileChecks {
     std::function<bool(const std::string&)> exists;    // something lies at the path
     std::function<bool(const std::string&)> canRead;   // a file there opens for reading
     std::function<bool(const std::string&)> canWrite;  // a save there would succeed
+    // Makes the folder (and those above it) unless it is there; true when it is.
+    std::function<bool(const std::string&)> makeFolder = [](const std::string&) { return true; };
 };
 
 struct SettingsPlace {
@@ -32,6 +34,15 @@ struct SettingsPlace {
 // a teacher put there. Without a user folder both stay beside the program.
 SettingsPlace ChooseSettingsPlace(const std::string& executablePath, bool installedCopy,
                                   const std::string& userConfigDir, const FileChecks& checks);
+
+// Where a page the program writes to show it (fileName) goes: beside the
+// program (in programDir, ending with its separator) when a copy run from its
+// own folder can write there, as its settings would be; otherwise, and always
+// for an installed copy, in userDataDir, made when missing, so the page shown
+// is never missing or out of date. Without a user folder to write to: beside
+// the program, or nowhere (empty) for an installed copy.
+std::string ChoosePagePlace(const std::string& programDir, const std::string& fileName, bool installedCopy,
+                            std::string userDataDir, const FileChecks& checks);
 
 // The checks against the real file system.
 FileChecks RealFileChecks();

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,6 +87,51 @@ TEST(SettingsPlace, ReadsBesideTheProgramWritesWhereItCan)
         const SettingsPlace place = ChooseSettingsPlace(c.executable, c.installed, c.userDir, c.disk.Checks());
         EXPECT_EQ(place.readFrom, c.readFrom) << c.what;
         EXPECT_EQ(place.writeTo, c.writeTo) << c.what;
+    }
+}
+
+// The pages go where the settings would be saved: beside a copy run from its
+// own writable folder, else in the user's data folder (made when missing, its
+// separator added); with no such folder a copy of its own keeps them beside
+// itself and an installed copy writes none.
+TEST(SettingsPlace, PagesGoBesideTheProgramOrIntoTheUsersDataFolder)
+{
+    constexpr const char* dataDir = "/home/anna/.local/share/plusszo";
+    constexpr const char* userPage = "/home/anna/.local/share/plusszo/sugo1.htm";
+    struct PageCase {
+        const char* what;
+        const char* programDir;
+        bool installed;
+        const char* userDataDir;
+        bool folderMade;
+        std::set<std::string> writable;
+        const char* expected;
+    };
+    const PageCase cases[] = {
+        {"writable own folder", "/home/anna/plusszo/", false, dataDir, true, {"/home/anna/plusszo/sugo1.htm"},
+         "/home/anna/plusszo/sugo1.htm"},
+        {"read-only own folder", "/opt/plusszo/", false, dataDir, true, {}, userPage},
+        {"installed, folder writable (root)", "/usr/bin/", true, dataDir, true, {"/usr/bin/sugo1.htm"}, userPage},
+        {"user folder given with its separator", "/opt/plusszo/", true, "/home/anna/.local/share/plusszo/", true, {},
+         userPage},
+        {"user folder cannot be made", "/opt/plusszo/", false, dataDir, false, {}, "/opt/plusszo/sugo1.htm"},
+        {"installed, no user folder", "/usr/bin/", true, "", true, {}, ""},
+        {"installed, user folder cannot be made", "/usr/bin/", true, dataDir, false, {}, ""},
+    };
+    for (const PageCase& c : cases) {
+        Disk disk;
+        disk.writable = c.writable;
+        FileChecks checks = disk.Checks();
+        std::vector<std::string> made;
+        checks.makeFolder = [&](const std::string& folder) {
+            made.push_back(folder);
+            return c.folderMade;
+        };
+        EXPECT_EQ(ChoosePagePlace(c.programDir, "sugo1.htm", c.installed, c.userDataDir, checks), c.expected)
+            << c.what;
+        const bool besideWritable = !c.installed && c.writable.count(std::string(c.programDir) + "sugo1.htm") > 0;
+        EXPECT_EQ(made.empty(), besideWritable || *c.userDataDir == '\0')
+            << c.what << ": the user folder is made only when the page would go there";
     }
 }
 

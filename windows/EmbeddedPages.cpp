@@ -3,23 +3,15 @@
 #include "common/FileOutput.h"
 #include "common/ProgramEnvironment.h"
 #include "platform/Resources.h"
-#include "platform/os/ProcessInfo.h"
 #include "platform/os/UserFolders.h"
+#include "settings/SettingsPlace.h"
 #include "windows/uBongesz.h"
 
 #include <QFile>
 
 std::string PageFilePath(const std::string& fileName)
 {
-    const std::string besideProgram = ProgramDir() + fileName;
-    if (!InstalledCopy() && os::CanWriteFile(besideProgram))
-        return besideProgram;
-    std::string dataDir = os::UserDataDir("plusszo");
-    if (dataDir.empty() || !os::EnsureDir(dataDir))
-        return InstalledCopy() ? std::string() : besideProgram;
-    if (dataDir.back() != '/' && dataDir.back() != os::PathSeparator())
-        dataDir += os::PathSeparator();
-    return dataDir + fileName;
+    return ChoosePagePlace(ProgramDir(), fileName, InstalledCopy(), os::UserDataDir("plusszo"), RealFileChecks());
 }
 
 void ShowEmbeddedPage(const EmbeddedPage& page)

@@ -13,10 +13,8 @@ struct EmbeddedPage {
 inline constexpr EmbeddedPage HelpPage{"sugo", "sugo1.htm", false};
 inline constexpr EmbeddedPage PurchasePage{"vasarlas", "vasarlas1.htm", true};
 
-// Where a page file goes: beside the program when a file can be written there;
-// otherwise, and always for an installed copy, the user's data folder, so the
-// page shown is never missing or out of date. Empty when an installed copy has
-// no user folder to write to.
+// Where a page file goes, by the rule of ChoosePagePlace, asked of the real
+// file system for this copy of the program.
 std::string PageFilePath(const std::string& fileName);
 
 // Writes the page's bytes, exactly, over its file and shows the file modally
