@@ -15,7 +15,7 @@ public:
     // Shows the window modal. On the desktop it returns when the window
     // closes, with its result (SideWindowModal.cpp); in the browser, where a
     // handler cannot wait, it returns at once and the window stays modal until
-    // it closes (platform/web/BrowserSideWindowModal.cpp).
+    // it closes (windows/web/BrowserSideWindowModal.cpp).
     int exec() override;
 
 protected:
