@@ -21,6 +21,13 @@ QLabel* numberLabel(QWidget* parent, const QString& text, TColor colour)
     return ColourLabel(parent, text, platform::DesignFont(16), colour, 0, 7, clAqua);
 }
 
+QLabel* measuringLabel(QWidget* parent)
+{
+    QLabel* probe = numberLabel(parent, QString(), clBlack);
+    probe->hide();
+    return probe;
+}
+
 platform::TImage* hiddenPicture(QWidget* parent, const QString& resource, bool transparent)
 {
     auto* image = new platform::TImage(parent);
@@ -70,8 +77,6 @@ TSceneView::TSceneView(const game::GameState& state, QWidget* parent) : QFrame(p
     lblVeg = numberLabel(pnlViz, QStringLiteral("10"), clNavy);
     lblHely1 = numberLabel(pnlViz, QStringLiteral("0"), clBlack);
     lblHely2 = numberLabel(pnlViz, QStringLiteral("0"), clBlack);
-    numberProbe_ = numberLabel(this, QString(), clBlack);
-    numberProbe_->hide();
 
     pnlHely1 = ColourPanel(this, clBlack, QRect(0, scene.IslandTop(), game::IslandWidth, game::IslandHeight));
     pnlHely1->setProperty("Tag", 1);
@@ -81,7 +86,7 @@ TSceneView::TSceneView(const game::GameState& state, QWidget* parent) : QFrame(p
         island->installEventFilter(this);
 }
 
-game::ScenePieces TSceneView::Pieces() const
+game::ScenePieces TSceneView::Pieces()
 {
     game::ScenePieces pieces;
     if (!img1->Picture().Bitmap().Empty())
@@ -91,12 +96,18 @@ game::ScenePieces TSceneView::Pieces() const
     for (std::size_t i = 0; i < Clouds.size(); ++i)
         if (Clouds[i] != nullptr && !Clouds[i]->Picture().Bitmap().Empty())
             pieces.clouds[i] = {Clouds[i]->Picture().Width(), Clouds[i]->Picture().Height()};
-    // A number label is as wide as the probe, in the same font, says for its text.
-    QLabel* probe = numberProbe_;
-    pieces.numberWidth = [probe](std::int32_t n) {
-        probe->setText(QString::number(n));
+    // A number label, in the number font, is its margin plus its digits'
+    // advances: measured once here, on a label like the scene's.
+    QLabel* probe = measuringLabel(this);
+    const auto width = [probe](const QString& text) {
+        probe->setText(text);
         return probe->sizeHint().width();
     };
+    const int zero = width(QStringLiteral("0"));
+    pieces.numberMargin = 2 * zero - width(QStringLiteral("00"));
+    for (int digit = 0; digit < 10; ++digit)
+        pieces.digitAdvance[static_cast<std::size_t>(digit)] = width(QString::number(digit)) - pieces.numberMargin;
+    delete probe;
     return pieces;
 }
 
@@ -131,8 +142,11 @@ void TSceneView::BlendWithSky(platform::TImage* image)
     image->Refresh();
 }
 
-void TSceneView::MirrorFrames()
+void TSceneView::ShowFacing()
 {
+    if (state_.FacingRight() == framesFaceRight_)
+        return;
+    framesFaceRight_ = state_.FacingRight();
     for (platform::TImage* frame : imgFrames)
         MirrorBitmap(frame->Picture().Bitmap());
 }
@@ -145,8 +159,9 @@ void TSceneView::showNumber(QLabel* label, std::int32_t n)
 
 void TSceneView::ShowExercise()
 {
+    ShowFacing();
     const int movable = state_.MovableTag();
-    const int fixed = 3 - movable;
+    const int fixed = state_.FixedTag();
     SetColours(island(fixed), clBlack);
     SetColours(islandLabel(fixed), clAqua, clBlack);
     SetColours(island(movable), clGreen);

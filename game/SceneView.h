@@ -19,14 +19,15 @@ public:
     TSceneView(const game::GameState& state, QWidget* parent);
 
     // What the pictures and the number font contribute to the layout.
-    game::ScenePieces Pieces() const;
+    game::ScenePieces Pieces();
 
     // The wave strip: copies of the wave tile as wide as the screen.
     void BuildWaveStrip();
     // The clouds are lightened into the sky's colour once, at start.
     void BlendWithSky(platform::TImage* image);
-    // Turns the figure's six frames the other way.
-    void MirrorFrames();
+    // The figure's six frames facing the state's way: turned over in place
+    // when the state's facing changes. The figure on show keeps its copy.
+    void ShowFacing();
 
     // The exercise: which island is fixed (black) and which movable (green),
     // the fixed island's number and the figure standing in its first frame.
@@ -75,5 +76,5 @@ private:
     void showNumber(QLabel* label, std::int32_t n);
 
     const game::GameState& state_;
-    QLabel* numberProbe_ = nullptr;  // measures number labels for the layout, never shown
+    bool framesFaceRight_ = true;  // as the pictures were drawn
 };

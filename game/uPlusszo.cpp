@@ -11,6 +11,7 @@
 #include "windows/uNevjegy.h"
 
 #include <QAbstractItemView>
+#include <QSignalBlocker>
 
 TfrmPlusszo* frmPlusszo = nullptr;
 
@@ -82,11 +83,13 @@ void TfrmPlusszo::buildControlStrip()
     edtEredm->setFont(exerciseFont);
     SetColours(edtEredm, StripColour, clRed);
     edtEredm->setValidator(new AnswerValidator(edtEredm));
-    edtEredm->installEventFilter(this);
 
     udEredm = new platform::TUpDown(Panel2);
     udEredm->setGeometry(0, 7, 15, 26);
     udEredm->SetAssociate(edtEredm);
+    // Watched after the up-down, so that the window sees the Up and Down keys
+    // that step the answer before the up-down takes them.
+    watchAnswerKeys();
     // The arrows and the Up and Down keys step the answer.
     connect(udEredm, &platform::TUpDown::Stepped, this,
             platform::Guard([this](int direction) { udEredmClick(direction); }));
@@ -103,9 +106,14 @@ void TfrmPlusszo::buildControlStrip()
     rbPlusszo->setGeometry(113, 5, 97, 17);
     rbKivon = new QRadioButton(QStringLiteral("Kivonás"), Panel3);
     rbKivon->setGeometry(113, 22, 81, 17);
+    // A click on an operation never takes the keyboard from the answer, not
+    // even for the moment between the mouse's press and its release: keys that
+    // arrive meanwhile (typed digits, Enter for the jump) still reach the
+    // answer. Tab still reaches the buttons.
     for (QRadioButton* radio : {rbPlusszo, rbKivon}) {
         radio->setFont(smallWhite);
         SetColours(radio, std::nullopt, clWhite);
+        radio->setFocusPolicy(Qt::TabFocus);
     }
     rbPlusszo->setChecked(true);
     // The click event fires when a button becomes checked.
@@ -138,7 +146,7 @@ void TfrmPlusszo::buildControlStrip()
     // A pick from the list, or any edit of the text; never a change made by code.
     // A list that is disabled (during a jump) reports nothing, whatever happens to its field.
     connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int) {
-                if (cobMax->isEnabled())
+                if (!state_.Flying())
                     cobMaxChange();
             }));
     connect(cobMax->lineEdit(), &QLineEdit::textEdited, this,
@@ -236,52 +244,55 @@ void TfrmPlusszo::FormCreate()
 
 void TfrmPlusszo::NewExercise()
 {
-    if (state_.DrawPair())
-        showAnswer();
-    showJumpButton();
-    pnlFo->ShowVerdict();
     tmrUgras->stop();
-    udEredm->setEnabled(true);
-    edtEredm->setEnabled(true);
-    if (rbPlusszo->isChecked())
-        SetupAddition();
-    else
-        SetupSubtraction();
+    forgetKeyRelease();  // a key of the last exercise
+    if (state_.NewExercise())
+        showAnswer();
+    showExercise();
     focusAnswerBox();
 }
 
-void TfrmPlusszo::SetupAddition() { setupExercise(true); }
-
-void TfrmPlusszo::SetupSubtraction() { setupExercise(false); }
-
 // The exercise as the window shows it: the exercise text with the answer box
-// beside it, the figure facing its jump, the fixed island in black and the
-// movable one in green at 0.
-void TfrmPlusszo::setupExercise(bool addition)
-{
-    state_.Setup(addition);
-    SetFacing(state_.Exercise().facingRight);
-    showExercise();
-    pnlFo->ShowExercise();
-    pnlFo->ShowScene();
-    spbUj->setEnabled(true);
-    nameAnswerBox();
-}
-
+// beside it, the button and the controls open again, and the scene: the figure
+// facing its jump, the fixed island in black and the movable one in green at 0,
+// no verdict.
 void TfrmPlusszo::showExercise()
 {
     lblSzamol->setText(QString::fromStdString(state_.Exercise().text));
     lblSzamol->adjustSize();
     edtEredm->move(lblSzamol->x() + lblSzamol->width() + 2, edtEredm->y());
     udEredm->move(edtEredm->x() + edtEredm->width(), udEredm->y());
+    showJumpButton();
+    showControls();
+    pnlFo->ShowExercise();
+    pnlFo->ShowScene();
+    pnlFo->ShowVerdict();
+    nameAnswerBox();
 }
 
 void TfrmPlusszo::showAnswer() { edtEredm->setText(QString::number(state_.Answer())); }
 
+// The one place where the controls show the state: the chosen operation, and
+// what the flight locks (the answer until the next exercise, the rest until
+// the figure stands idle).
+void TfrmPlusszo::showControls()
+{
+    {
+        const QSignalBlocker quietAdd(rbPlusszo);
+        const QSignalBlocker quietSubtract(rbKivon);
+        (state_.AdditionChosen() ? rbPlusszo : rbKivon)->setChecked(true);
+    }
+    for (QWidget* control : {static_cast<QWidget*>(spbUj), static_cast<QWidget*>(cobMax),
+                             static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})
+        control->setEnabled(!state_.Flying());
+    for (QWidget* answer : {static_cast<QWidget*>(udEredm), static_cast<QWidget*>(edtEredm)})
+        answer->setEnabled(state_.AnswerOpen());
+}
+
 void TfrmPlusszo::SetFacing(bool right)
 {
-    if (state_.SetFacing(right))
-        pnlFo->MirrorFrames();
+    state_.SetFacing(right);
+    pnlFo->ShowFacing();
 }
 
 void TfrmPlusszo::showJumpButton()
@@ -293,7 +304,7 @@ void TfrmPlusszo::cobMaxChange()
 {
     // A text outside 1..30000 (empty, no digits, 0, negative, too large) keeps
     // the limit in force: no exercise is drawn for it.
-    if (!state_.TakeLimit(TextToInt(cobMax->currentText().toStdString())))
+    if (!state_.ChooseLimit(cobMax->currentIndex(), TextToInt(cobMax->currentText().toStdString())))
         return;
     NewExercise();
 }
@@ -319,13 +330,13 @@ void TfrmPlusszo::limitTextEdited(const QString& text)
 
 void TfrmPlusszo::rbPlusszoClick()
 {
-    if (!state_.AddMode())
+    if (state_.ChooseOperation(true))
         NewExercise();
 }
 
 void TfrmPlusszo::rbKivonClick()
 {
-    if (state_.AddMode())
+    if (state_.ChooseOperation(false))
         NewExercise();
 }
 

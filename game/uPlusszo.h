@@ -12,15 +12,21 @@
 //                   (pnlHely1/2, numbers lblHely1/2), figure (imgEmber), verdict
 //                   (lblValasz), waves (WaveStrip)
 //   lblSzamol       the exercise text, "7+3="
-//   edtEredm        the answer box; udEredm the up-down beside it, whose
-//                   Position is the answer (GameState::Answer)
+//   edtEredm        the answer box; udEredm the up-down beside it that steps
+//                   the answer. The answer itself is GameState::Answer, which
+//                   both show; the island follows it at a key's real release
 //   spbUj           the button: "Ugorj!" (jump) or "Új számítás" (new exercise)
-//   rbPlusszo/rbKivon  addition / subtraction
-//   cobMax          the limit list ("10-ig" .. "30000-ig", or a typed number)
+//   rbPlusszo/rbKivon  addition / subtraction, as chosen (GameState::AdditionChosen)
+//   cobMax          the limit list ("10-ig" .. "30000-ig", or a typed number);
+//                   its entry is GameState::LimitEntry, which the settings keep
 //   lblOssz, lblHelyes, lblHelytelen  the score line; spbNullaz zeroes it
 //   tmrUgras        the jump timer; tmrHullam the waves (10 ms); tmrFelho the clouds (100 ms)
 //   Sg1, Vsrls1, Nevjegy1  the menu: help, purchase page, About
-//   NewExercise     draws a pair and sets up the addition or subtraction
+//   NewExercise     GameState::NewExercise: a pair drawn and set up as the
+//                   chosen addition (SetupAddition) or subtraction (SetupSubtraction)
+//   JumpState, VelX, VelY, Gravity, PosY  GameState::JumpState(), the launch's
+//                   JumpMotion, GameState::Figure().posY
+//   FacingRight     GameState::FacingRight; the view turns its frames to match
 //   EvaluateAnswer  the verdict, judged and counted by the state at the landing tick
 //   LayoutScene     places the scene's pieces (GameState, shown by pnlFo)
 //   NumberToX       where a number stands on the line (GameState::Line().X)
@@ -86,8 +92,6 @@ public:
 
     // Own operations
     void NewExercise();
-    void SetupAddition();
-    void SetupSubtraction();
     void ResetScore();
     void ShowScore();
     void LoadSettings();
@@ -144,20 +148,27 @@ private:
     void buildScoreStrip();
     void buildTimers();
     void arrangeClientArea();
-    void setupExercise(bool addition);
     void showAnswer();
     void showExercise();
     void showJumpButton();
+    void showControls();
     void limitTextEdited(const QString& text);
-    bool entersAnswer(const QWidget* focus) const;  // Enter there means the button
+    bool enterMeansJump(const QWidget* focus) const;  // Enter there means the button
     void focusAnswerBox();   // unless the keyboard is at work elsewhere
     void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
     void nameControls();
     void nameAnswerBox();
 
     void watchSessionEnd();
+    void watchAnswerKeys();
+    void answerKeyReleased();  // a release that no repeat followed
+    void forgetKeyRelease();
+    void takeKeyReleaseNow();  // the waiting release counts at once
+
 
     game::GameState state_;
+    QTimer* keyReleaseWait_ = nullptr;  // a key's release waiting to be seen as real
+    int waitingReleaseKey_ = 0;
     int failedCloses_ = 0;         // closes in a row whose save failed
     bool sessionEnding_ = false;   // the desktop is ending the session
 };

@@ -8,19 +8,64 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+// ms a key's release in the answer box waits for a repeated press of the same
+// key. A held key repeats as a release and a press sent together; the window
+// system marks the release as a repeat only when the press is already there to
+// pair it with, so a release that arrives alone may still be a repeat's.
+constexpr int RepeatPressWait = 50;
+
+}  // namespace
+
+void TfrmPlusszo::watchAnswerKeys()
+{
+    edtEredm->installEventFilter(this);
+    keyReleaseWait_ = new QTimer(this);
+    keyReleaseWait_->setSingleShot(true);
+    keyReleaseWait_->setInterval(RepeatPressWait);
+    connect(keyReleaseWait_, &QTimer::timeout, this, platform::Guard([this] { answerKeyReleased(); }));
+}
 
 bool TfrmPlusszo::eventFilter(QObject* watched, QEvent* event)
 {
     // Once the limit list closes, the keyboard goes back to the answer.
     if (watched == cobMax->view()->window() && event->type() == QEvent::Hide)
         takeAnswerFocus();
-    // A held key repeats its release with every repeated press; only the real
-    // release is the key's release.
-    if (watched == edtEredm && event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        platform::RunGuarded([this] { edtEredmKeyUp(); });
+    if (watched == edtEredm && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            // Only a key's real release counts; a repeat's, marked or not, waits.
+            if (!key->isAutoRepeat()) {
+                waitingReleaseKey_ = key->key();
+                keyReleaseWait_->start();
+            }
+        } else if (keyReleaseWait_->isActive() && key->key() == waitingReleaseKey_) {
+            keyReleaseWait_->stop();  // the key is held: the release was a repeat's
+        } else {
+            platform::RunGuarded([this] { takeKeyReleaseNow(); });  // another key: that one was released
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
+
+void TfrmPlusszo::answerKeyReleased()
+{
+    if (state_.AnswerOpen())
+        edtEredmKeyUp();
+}
+
+void TfrmPlusszo::takeKeyReleaseNow()
+{
+    if (!keyReleaseWait_->isActive())
+        return;
+    keyReleaseWait_->stop();
+    answerKeyReleased();
+}
+
+void TfrmPlusszo::forgetKeyRelease() { keyReleaseWait_->stop(); }
 
 // The typed text is the input; the answer it gives is the state's, and the
 // island follows it.
@@ -41,7 +86,7 @@ void TfrmPlusszo::udEredmClick(int direction)
 
 void TfrmPlusszo::udEredmMouseUp()
 {
-    state_.SyncIslandToInput();
+    state_.MoveIslandToAnswer();
     pnlFo->ShowScene();
 }
 

@@ -28,7 +28,7 @@ AnswerValidator::State AnswerValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-bool TfrmPlusszo::entersAnswer(const QWidget* focus) const
+bool TfrmPlusszo::enterMeansJump(const QWidget* focus) const
 {
     return focus == nullptr || focus == this || focus == edtEredm || focus == udEredm || udEredm->isAncestorOf(focus);
 }
@@ -51,7 +51,7 @@ void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
     // A digit that reaches the window was taken by nothing on its way (the
     // limit's field keeps its own): it is a child answering from wherever the
     // keyboard was left, a radio button say.
-    if (isTypedDigit(*event) && edtEredm->isEnabled() && focusWidget() != edtEredm) {
+    if (isTypedDigit(*event) && state_.AnswerOpen() && focusWidget() != edtEredm) {
         takeAnswerFocus();
         QCoreApplication::sendEvent(edtEredm, event);
         return;
@@ -60,14 +60,15 @@ void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
     // Enter stands for the button, whose caption says what it does; a held key
     // does not go on to the next exercise by itself. In the limit list and on
     // the radio buttons Enter stays theirs.
-    if (enter && !event->isAutoRepeat() && entersAnswer(focusWidget())) {
+    if (enter && !event->isAutoRepeat() && enterMeansJump(focusWidget())) {
         event->accept();
-        if (!spbUj->isEnabled())
+        if (state_.Flying())
             return;
         platform::RunGuarded([this] {
             // The answer counts as typed even when Enter comes before the
             // digit's key release.
-            if (edtEredm->isEnabled() && state_.ReadyToJump())
+            forgetKeyRelease();
+            if (state_.AnswerOpen() && state_.ReadyToJump())
                 edtEredmKeyUp();
             spbUjClick();
         });
@@ -78,7 +79,7 @@ void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
 
 void TfrmPlusszo::takeAnswerFocus()
 {
-    if (!edtEredm->isEnabled())
+    if (!state_.AnswerOpen())
         return;
     edtEredm->setFocus(Qt::OtherFocusReason);
     edtEredm->selectAll();

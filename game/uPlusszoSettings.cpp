@@ -26,7 +26,7 @@ std::optional<SettingsWriteError> TfrmPlusszo::SaveSettings()
     // at once: a failure or a kill leaves all of the old values or all of the new.
     SettingsSession settings(IniFileName());
     // -1 when the user typed a limit of their own.
-    settings.WriteInteger("Beall", "Hatar", cobMax->currentIndex());
+    settings.WriteInteger("Beall", "Hatar", state_.LimitEntry());
     SaveFormPlacement(*this, settings);
     return settings.Commit();
 }

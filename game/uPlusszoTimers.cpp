@@ -11,16 +11,14 @@ void TfrmPlusszo::spbUjClick()
         NewExercise();
         return;
     }
+    // A digit's release still waiting counts before the answer is locked.
+    takeKeyReleaseNow();
     // The keyboard leaves the controls that the flight locks, so that the focus
     // does not wander through them as they are disabled one by one.
     if (QWidget* focus = focusWidget(); focus != nullptr && focus != this)
         setFocus(Qt::OtherFocusReason);
-    for (QWidget* control : {static_cast<QWidget*>(spbUj), static_cast<QWidget*>(udEredm),
-                             static_cast<QWidget*>(edtEredm), static_cast<QWidget*>(cobMax),
-                             static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})
-        control->setEnabled(false);
-
     state_.Launch();
+    showControls();
     tmrUgras->setInterval(game::CrouchInterval);
     tmrUgras->start();
 }
@@ -41,9 +39,7 @@ void TfrmPlusszo::tmrUgrasTimer()
         ShowScore();
     }
     if (result.unlockControls)
-        for (QWidget* control : {static_cast<QWidget*>(spbUj), static_cast<QWidget*>(cobMax),
-                                 static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})
-            control->setEnabled(true);
+        showControls();
 }
 
 void TfrmPlusszo::tmrHullamTimer()

@@ -3,6 +3,7 @@
 // wide, shore 73, islands' top 322, figure 62 high, limit 10.
 #include "game/core/GameState.h"
 
+#include "game/core/GameConstants.h"
 #include "tests/GameStateTestAccess.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(GameState, AnswerAndIslandKeepInStepExceptWhileDragging)
         EXPECT_EQ(state.Answer(), kept) << given;
     }
     EXPECT_EQ(state.MovableNumber(), 0);  // not yet in step
-    EXPECT_TRUE(state.SyncIslandToInput());
+    EXPECT_TRUE(state.MoveIslandToAnswer());
     EXPECT_EQ(state.MovableNumber(), 7);
 
     state.PressIsland(1, true, 8);  // the black island
@@ -88,7 +89,7 @@ TEST(GameState, AnswerAndIslandKeepInStepExceptWhileDragging)
     state.PressIsland(2, true, 8);
     ASSERT_TRUE(state.Dragging());
     state.SetAnswer(2);
-    EXPECT_FALSE(state.SyncIslandToInput());
+    EXPECT_FALSE(state.MoveIslandToAnswer());
     EXPECT_EQ(state.MovableNumber(), 7);  // held by the drag
     const GameState::DragStep step = state.DragTo(39);  // 31 px: one step from 7
     EXPECT_TRUE(step.dragging);
@@ -152,8 +153,34 @@ TEST(GameState, ResizingPlacesTheSceneForTheNewSize)
     state.SetSceneSize({1005, 421});
     EXPECT_EQ(state.Figure().left, 336);  // Round(90.2 * 3 + 80 - 15)
     EXPECT_EQ(state.Figure().top, 372 - 62);
-    EXPECT_DOUBLE_EQ(state.PosY(), 372 - 62);
+    EXPECT_DOUBLE_EQ(state.Figure().posY, 372 - 62);
     EXPECT_EQ(state.Layout().waveTop, 380);
+}
+
+// After the verdict a new size moves the figure with its place: on the
+// island it landed on, or in the water where it sank (one pixel right of the
+// landing place), never back to its start.
+TEST(GameState, ResizingAfterTheVerdictKeepsTheFigureWhereItCameDown)
+{
+    struct Case {
+        std::int32_t answer;
+        int left, top;  // in the design scene
+        int widerLeft, widerTop;  // 1005 x 421: X(n) = 90.2 n + 80
+    };
+    for (const Case c : {Case{8, 547, 260, 787, 372 - 62}, Case{7, 548, 322, 788, 372}}) {
+        GameState state = threePlusFive();
+        state.SetAnswer(c.answer);
+        jump(state);
+        state.SetSceneSize({705, 371});
+        EXPECT_EQ(state.Figure().left, c.left) << c.answer;
+        EXPECT_EQ(state.Figure().top, c.top) << c.answer;
+        state.SetSceneSize({1005, 421});
+        EXPECT_EQ(state.Figure().left, c.widerLeft) << c.answer;
+        EXPECT_EQ(state.Figure().top, c.widerTop) << c.answer;
+        state.DrawPair();
+        state.Setup(true);
+        EXPECT_EQ(state.Figure().left, Round(90.2 * state.Exercise().startNumber + 80) - 15) << "a new exercise: the start";
+    }
 }
 
 }  // namespace

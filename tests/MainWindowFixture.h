@@ -9,6 +9,7 @@
 #include "tests/MainWindowTestAccess.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,6 +92,19 @@ protected:
             return;
         QKeyEvent up(QEvent::KeyRelease, code, modifiers, text);
         QApplication::sendEvent(keyTarget(), &up);
+        // No repeat follows: the release counts now rather than after its wait.
+        MainWindowTestAccess::NoRepeatFollows(*window);
+    }
+
+    // Handles events until the condition holds, at most five seconds.
+    template <class Condition>
+    bool waitUntil(Condition condition)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return condition();
     }
 
     void type(const QString& text)

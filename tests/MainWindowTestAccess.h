@@ -1,4 +1,5 @@
-// Test access to the main window: an exercise of the test's choosing.
+// Test access to the main window: an exercise of the test's choosing, and a
+// key release taken without its wait.
 #pragma once
 
 #include "game/uPlusszo.h"
@@ -10,10 +11,14 @@ public:
     // with a drawn pair.
     static void Exercise(TfrmPlusszo& window, bool addition, std::int32_t small, std::int32_t large)
     {
-        window.rbPlusszo->setChecked(addition);
-        window.rbKivon->setChecked(!addition);
+        window.state_.ChooseOperation(addition);
         window.NewExercise();
         game::GameStateTestAccess::SetPair(window.state_, small, large);
-        addition ? window.SetupAddition() : window.SetupSubtraction();
+        window.state_.Setup(addition);
+        window.showExercise();
     }
+
+    // A key released in the answer box with no press of it following: the
+    // release counts at once, as it would after its wait for a repeat.
+    static void NoRepeatFollows(TfrmPlusszo& window) { window.takeKeyReleaseNow(); }
 };

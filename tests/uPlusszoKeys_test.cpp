@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 using KeyboardTest = ActiveMainWindowTest;
 
@@ -90,28 +91,53 @@ TEST_F(KeyboardTest, AnswerBoxTakesOnlyAWholeNumber)
 
 // A held Up key steps the answer with every repeat, but the island follows
 // only at the key's real release: the repeated releases the window system
-// sends while the key is held are not it.
+// sends while the key is held are not it, whether marked as repeats or, when
+// the press that follows had not arrived yet to pair with, not marked at all.
 TEST_F(KeyboardTest, HeldUpKeyMovesTheIslandOnlyAtTheRealRelease)
 {
-    exercise(true, 3, 8);
-    ASSERT_EQ(QApplication::focusWidget(), window->edtEredm);
-    QKeyEvent firstDown(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(window->edtEredm, &firstDown);
-    for (int repeat = 0; repeat < 4; ++repeat) {
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(window->edtEredm, &up);
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(window->edtEredm, &down);
-    }
-    EXPECT_EQ(state().Answer(), 5);
-    EXPECT_EQ(window->edtEredm->text(), "5");
-    EXPECT_EQ(state().MovableNumber(), 0) << "the island waits for the release";
-    EXPECT_EQ(window->pnlFo->lblHely2->text(), "0");
+    for (const bool marked : {true, false}) {
+        exercise(true, 3, 8);
+        ASSERT_EQ(QApplication::focusWidget(), window->edtEredm);
+        QKeyEvent firstDown(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(window->edtEredm, &firstDown);
+        for (int repeat = 0; repeat < 4; ++repeat) {
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), marked);
+            QApplication::sendEvent(window->edtEredm, &up);
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), marked);
+            QApplication::sendEvent(window->edtEredm, &down);
+        }
+        EXPECT_EQ(state().Answer(), 5) << marked;
+        EXPECT_EQ(window->edtEredm->text(), "5");
+        EXPECT_EQ(state().MovableNumber(), 0) << "the island waits for the release; marked: " << marked;
+        EXPECT_EQ(window->pnlFo->lblHely2->text(), "0");
 
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(window->edtEredm, &release);
-    EXPECT_EQ(state().MovableNumber(), 5);
-    EXPECT_EQ(window->pnlFo->lblHely2->text(), "5");
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(window->edtEredm, &release);
+        EXPECT_TRUE(waitUntil([this] { return state().MovableNumber() == 5; })) << marked;
+        EXPECT_EQ(window->pnlFo->lblHely2->text(), "5");
+    }
+}
+
+// Keys that arrive while a click on an operation is under way, between the
+// mouse's press and its release, are still the answer's: Enter jumps.
+TEST_F(KeyboardTest, EnterDuringAClickOnAnOperationJumps)
+{
+    exercise(false, 2, 9);  // 9-7=
+    type("2");
+    const QPointF inside(8, 8);
+    QMouseEvent down(QEvent::MouseButtonPress, inside, window->rbKivon->mapToGlobal(inside), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->rbKivon, &down);
+    // The window system's press also gives the focus, if the button takes it by a click.
+    if (window->rbKivon->focusPolicy() & Qt::ClickFocus)
+        window->rbKivon->setFocus(Qt::MouseFocusReason);
+    press(Qt::Key_Return, "\r");
+    QMouseEvent up(QEvent::MouseButtonRelease, inside, window->rbKivon->mapToGlobal(inside), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->rbKivon, &up);
+    EXPECT_NE(state().JumpState(), game::JumpState::None) << "the jump starts";
+    finishJump();
+    EXPECT_EQ(state().CorrectCount(), 1);
 }
 
 // A digit typed where nothing takes it (a radio button has the keyboard) is an

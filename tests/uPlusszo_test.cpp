@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, ResizeDuringTheJumpPutsTheFigureBackOnItsIsland)
     EXPECT_EQ(window->pnlFo->imgEmber->y(), window->pnlFo->pnlHely1->y() - 62);
     EXPECT_EQ(window->pnlFo->pnlHely1->y(), 372);
     EXPECT_EQ(window->pnlFo->imgEmber->x(), 336);  // Round(90.2 * 3 + 80 - 15): the line now spans 932 - 30 px
-    EXPECT_DOUBLE_EQ(state().PosY(), window->pnlFo->imgEmber->y());
+    EXPECT_DOUBLE_EQ(state().Figure().posY, window->pnlFo->imgEmber->y());
     while (state().TotalJumps() == 0)
         window->tmrUgrasTimer();  // the jump goes on and ends
 }

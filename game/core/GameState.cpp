@@ -15,10 +15,31 @@ bool GameState::TakeLimit(std::int64_t typed)
     return true;
 }
 
+bool GameState::ChooseLimit(int entry, std::int64_t typed)
+{
+    limitEntry_ = entry;
+    return TakeLimit(typed);
+}
+
+bool GameState::ChooseOperation(bool addition)
+{
+    additionChosen_ = addition;
+    return addition != setup_.addMode;
+}
+
+bool GameState::NewExercise()
+{
+    const bool answerChanged = DrawPair();
+    Setup(additionChosen_);
+    return answerChanged;
+}
+
 bool GameState::DrawPair()
 {
     pair_ = DrawExercise(limit_);
     readyToJump_ = true;
+    launched_ = false;
+    flying_ = false;
     verdict_ = Verdict::None;
     return SetAnswer(0);
 }
@@ -26,6 +47,7 @@ bool GameState::DrawPair()
 void GameState::Setup(bool addition)
 {
     setup_ = SetupFor(pair_, addition);
+    SetFacing(setup_.facingRight);
     movableNumber_ = 0;
     exerciseSet_ = true;
     LayoutScene();
@@ -42,7 +64,7 @@ bool GameState::SetAnswer(std::int64_t answer)
 
 bool GameState::StepAnswer(int direction) { return SetAnswer(static_cast<std::int64_t>(answer_) + direction); }
 
-bool GameState::SyncIslandToInput()
+bool GameState::MoveIslandToAnswer()
 {
     if (dragging_)
         return false;
@@ -54,7 +76,7 @@ bool GameState::SyncIslandToInput()
 bool GameState::AnswerTyped(std::int64_t typed)
 {
     const bool changed = SetAnswer(typed);
-    SyncIslandToInput();
+    MoveIslandToAnswer();
     return changed;
 }
 
@@ -74,11 +96,11 @@ GameState::DragStep GameState::DragTo(int x)
     movableNumber_ = DraggedNumber(line.Unit(), x, dragStartX_, movableNumber_, limit_);
     // A dragged island keeps its own rounding until the scene is placed again.
     const IslandPlacement place = DraggedIslandPlacement(line, scene_.width, setup_.addMode, movableNumber_,
-                                                         IslandWidth, pieces_.numberWidth(movableNumber_));
+                                                         IslandWidth, pieces_.NumberWidth(movableNumber_));
     (setup_.addMode ? layout_.island2Left : layout_.island1Left) = place.islandLeft;
     (setup_.addMode ? layout_.label2Left : layout_.label1Left) = place.labelLeft;
-    MarkEndLabels(layout_, pieces_.numberWidth(1), pieces_.numberWidth(limit_), pieces_.numberWidth(IslandNumber(1)),
-                  pieces_.numberWidth(IslandNumber(2)));
+    MarkEndLabels(layout_, pieces_.NumberWidth(1), pieces_.NumberWidth(limit_), pieces_.NumberWidth(IslandNumber(1)),
+                  pieces_.NumberWidth(IslandNumber(2)));
     return DragStep{true, SetAnswer(movableNumber_)};
 }
 
@@ -93,20 +115,31 @@ void GameState::Launch()
     const NumberLine line = Line();
     motion_ = game::Launch(scene_.width, setup_.addMode, line.X(pair_.small), line.X(pair_.large), line.Unit(),
                            pair_.diff);
+    launched_ = true;
+    flying_ = true;
 }
 
-JumpTickResult GameState::JumpTick(int idleDraw)
+JumpScene GameState::JumpSceneNow() const
 {
     JumpScene scene;
     scene.islandTop = scene_.IslandTop();
     scene.standingTop = scene.islandTop - pieces_.figureHeight;
     scene.rightmostLeft = scene_.width - FlightRightMargin;
     scene.landingLeft = Round(Line().X(setup_.expected)) - setup_.spriteOffset;
+    return scene;
+}
+
+JumpTickResult GameState::JumpTick(int idleDraw)
+{
+    const JumpScene scene = JumpSceneNow();
     const JumpTickResult result = game::JumpTick(motion_, figure_, scene, AnswerIsRight(), idleDraw);
     if (result.judged) {
         readyToJump_ = false;
+        restOffset_ = figure_.left - scene.landingLeft;
         EvaluateAnswer();
     }
+    if (result.unlockControls)
+        flying_ = false;
     return result;
 }
 
@@ -157,17 +190,25 @@ void GameState::LayoutScene()
     in.figureHeight = pieces_.figureHeight;
     in.waterTop = scene_.WaterTop();
     in.waveHeight = pieces_.waveHeight;
-    in.lbl1Width = pieces_.numberWidth(1);
-    in.lblVegWidth = pieces_.numberWidth(limit_);
-    in.lblHely1Width = pieces_.numberWidth(IslandNumber(1));
-    in.lblHely2Width = pieces_.numberWidth(IslandNumber(2));
+    in.lbl1Width = pieces_.NumberWidth(1);
+    in.lblVegWidth = pieces_.NumberWidth(limit_);
+    in.lblHely1Width = pieces_.NumberWidth(IslandNumber(1));
+    in.lblHely2Width = pieces_.NumberWidth(IslandNumber(2));
     in.addMode = setup_.addMode;
     in.numSmall = pair_.small;
     in.numLarge = pair_.large;
     in.movableNumber = movableNumber_;
     in.spriteOffset = setup_.spriteOffset;
     layout_ = LayoutSceneFor(in);
-    PlaceFigure(layout_.figureLeft, layout_.figureTop);
+    if (verdict_ == Verdict::None) {
+        PlaceFigure(layout_.figureLeft, layout_.figureTop);
+        return;
+    }
+    // Judged: the figure stays on the island it landed on, or in the water
+    // where it sank, at that place of the new layout.
+    const JumpScene scene = JumpSceneNow();
+    PlaceFigure(std::min(scene.landingLeft + restOffset_, scene.rightmostLeft),
+                verdict_ == Verdict::Right ? scene.standingTop : scene.islandTop);
 }
 
 void GameState::ParkClouds(int windowOuterWidth)

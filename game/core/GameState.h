@@ -27,6 +27,21 @@ public:
     // is taken only from 1 to 30000; taking it returns true.
     std::int32_t Limit() const { return limit_; }
     bool TakeLimit(std::int64_t typed);
+    // The limit list's choice: the entry picked (0 for "10-ig" .. 10 for
+    // "30000-ig", -1 for a number of one's own, which the settings keep) and
+    // the number its text reads as. Returns true when the limit was taken.
+    bool ChooseLimit(int entry, std::int64_t typed);
+    int LimitEntry() const { return limitEntry_; }
+
+    // The operation the child chose; the next exercise is of that kind.
+    // Choosing returns true when the exercise on show is of the other kind,
+    // so that a new one is due.
+    bool AdditionChosen() const { return additionChosen_; }
+    bool ChooseOperation(bool addition);
+
+    // The next exercise, of the chosen kind: a pair drawn, then set up.
+    // Returns true when the answer changed.
+    bool NewExercise();
 
     // A new exercise: a pair drawn within the limit, the answer back to 0, no
     // verdict, the button ready for the jump ("Ugorj!"). Setup then prepares
@@ -53,13 +68,15 @@ public:
     // brought in step (not while a drag holds the island) and at every drag step.
     std::int32_t MovableNumber() const { return movableNumber_; }
     // Brings the island to the answer and places it; false (nothing moved) while dragging.
-    bool SyncIslandToInput();
+    bool MoveIslandToAnswer();
     // A number typed into the answer box, read at the key's release: the
     // answer, then the island follows it. Returns true when the answer changed.
     bool AnswerTyped(std::int64_t typed);
 
-    // The movable island: Tag 2 (pnlHely2) in an addition, Tag 1 in a subtraction.
+    // The movable island: Tag 2 (pnlHely2) in an addition, Tag 1 in a
+    // subtraction; the fixed one, where the figure starts, is the other.
     int MovableTag() const { return setup_.addMode ? 2 : 1; }
+    int FixedTag() const { return setup_.addMode ? 1 : 2; }
     // A press on the island with the Tag 1 or 2, at x within it: a drag starts
     // with the left button on the movable island while the button reads "Ugorj!".
     void PressIsland(int tag, bool leftButton, int x);
@@ -76,6 +93,12 @@ public:
     // True from a new exercise until its jump has ended: the button reads
     // "Ugorj!" and a press on it jumps; afterwards "Új számítás".
     bool ReadyToJump() const { return readyToJump_; }
+    // The answer can be changed until the launch, and again at the next
+    // exercise: the box and the up-down are locked in between.
+    bool AnswerOpen() const { return !launched_; }
+    // From the launch until the figure stands idle, the button, the limit list
+    // and the operations are locked as well.
+    bool Flying() const { return flying_; }
 
     // The launch towards Expected, from the figure where it stands.
     void Launch();
@@ -83,9 +106,10 @@ public:
     // answer as it stands then and counts the verdict. idleDraw (0 to 99) is
     // used only by the idle gestures.
     JumpTickResult JumpTick(int idleDraw);
+    // Where the figure stands. A new layout of the scene (a resize) puts it on
+    // its island before the jump, and where it landed or sank after the verdict.
     const FigurePosition& Figure() const { return figure_; }
     game::JumpState JumpState() const { return motion_.state; }
-    double PosY() const { return figure_.posY; }
 
     game::Verdict Verdict() const { return verdict_; }
     std::int32_t TotalJumps() const { return score_.totalJumps; }
@@ -103,10 +127,9 @@ public:
     void SetPieces(const ScenePieces& pieces);
     void SetSceneSize(SceneSize size);
     SceneSize Scene() const { return scene_; }
-    const ScenePieces& Pieces() const { return pieces_; }
+    // Where numbers stand on the line: X(n) is the scene x of the centre of
+    // an island standing at n.
     NumberLine Line() const { return NumberLine{scene_.WaterWidth(), ShoreWidth, limit_}; }
-    // The scene x of the centre of an island standing at n.
-    double NumberToX(std::int32_t n) const { return Line().X(n); }
     // Where every piece of the scene stands (the figure: see Figure()).
     const SceneLayout& Layout() const { return layout_; }
     // The number shown in each island's label (Tag 1 and 2).
@@ -129,8 +152,11 @@ private:
     void EvaluateAnswer();
     void LayoutScene();
     void PlaceFigure(int left, int top);
+    JumpScene JumpSceneNow() const;
 
     std::int32_t limit_ = 10;
+    int limitEntry_ = 0;
+    bool additionChosen_ = true;
     ExercisePair pair_;
     ExerciseSetup setup_;
     bool exerciseSet_ = false;  // a first exercise is set up: the scene can be placed
@@ -139,6 +165,9 @@ private:
     bool dragging_ = false;
     int dragStartX_ = 0;
     bool readyToJump_ = false;
+    bool launched_ = false;  // this exercise's jump has begun
+    bool flying_ = false;    // ... and the figure does not stand idle yet
+    int restOffset_ = 0;     // px, where the judged figure stands from the landing place
     JumpMotion motion_;
     FigurePosition figure_;
     game::Verdict verdict_ = Verdict::None;

@@ -19,14 +19,16 @@ struct NumberLine {
 };
 
 struct SceneInput {
-    int sceneWidth = 0;   // pnlFo.Width
-    int shoreWidth = 0;   // pnlPart.Width
+    int sceneWidth = 0;   // px, the whole scene
+    int shoreWidth = 0;   // px, the shore left of the water
     std::int32_t limit = 1;
-    int islandTop = 0;    // pnlHely1.Top (both islands share it)
-    int islandWidth = 16; // pnlHely1/2.Width
-    int figureHeight = 0; // imgEmber.Height
-    int waterTop = 0;     // pnlViz.Top
-    int waveHeight = 0;   // WaveStrip.Height
+    int islandTop = 0;    // both islands' top edge
+    int islandWidth = 16; // px, either island
+    int figureHeight = 0; // px, the figure's frames
+    int waterTop = 0;     // the water strip's top edge
+    int waveHeight = 0;   // px, the wave strip
+    // The number labels' widths: the line's "1" and its end (the limit), and
+    // the numbers of island 1 and island 2.
     int lbl1Width = 0, lblVegWidth = 0, lblHely1Width = 0, lblHely2Width = 0;
     bool addMode = true;
     std::int32_t numSmall = 0, numLarge = 0;

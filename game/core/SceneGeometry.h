@@ -5,8 +5,9 @@
 
 #include "game/core/Clouds.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace game {
 
@@ -18,20 +19,26 @@ constexpr int WaterHeight = 35;         // px, the water strip with the number l
 constexpr int IslandWidth = 16;         // px, both islands
 constexpr int IslandHeight = 17;
 
-// The width in pixels of a number label showing n (the font decides it).
-using NumberWidth = std::function<int(std::int32_t n)>;
-
 // What the pictures and the fonts contribute, set once when the window is made.
 struct ScenePieces {
     int figureHeight = 62;  // the figure's frames
     int waveHeight = 7;     // the wave strip
     CloudPictures clouds = CloudPictureSizes;
-    NumberWidth numberWidth = [](std::int32_t n) {  // the design font: 9 px a digit
-        int digits = 1;
-        for (; n >= 10; n /= 10)
-            ++digits;
-        return 9 * digits;
-    };
+    // A number label's width: its margin plus each digit's advance, in the
+    // number font (the design font: 9 px a digit, no margin).
+    int numberMargin = 0;
+    std::array<int, 10> digitAdvance{9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+
+    // The width in pixels of a number label showing n (0 or more).
+    int NumberWidth(std::int32_t n) const
+    {
+        int width = numberMargin;
+        do {
+            width += digitAdvance[static_cast<std::size_t>(n % 10)];
+            n /= 10;
+        } while (n > 0);
+        return width;
+    }
 };
 
 // The scene's size, set whenever the window's is.

@@ -216,7 +216,7 @@ int main(int argc, char** argv)
                 switch (player.Below(3)) {
                 case 0: player.Type(target); break;
                 case 1: player.Step(target - w.State().Answer()); break;
-                default: player.Drag(static_cast<int>((target - w.State().Answer()) * (w.State().NumberToX(8) - w.State().NumberToX(7))));
+                default: player.Drag(static_cast<int>((target - w.State().Answer()) * (w.State().Line().X(8) - w.State().Line().X(7))));
                 }
                 w.spbUj->click();
                 ++jumps;
