@@ -2,6 +2,7 @@
 (openbox): the limit text edited back to an entry, Enter for the button, Esc
 for the side windows."""
 
+import time
 import unittest
 
 from desktop import Desktop
@@ -131,6 +132,47 @@ class Keyboard(HandsTest):
         wait_until(lambda: self.selected_menu_item(items) is None, what="the bar left")
         game.x.type("4")
         wait_until(lambda: game.island_numbers()[1] == 4, what="the island at 4")
+
+
+
+class RealDisplay(HandsTest):
+    """What only a real display shows: the window system's own key repeat, and
+    a window manager that maximises the window."""
+
+    def test_a_held_down_key_moves_the_island_only_at_its_release(self):
+        game = self.game
+        game.type_answer("9", leave=False)
+        wait_until(lambda: game.island_numbers()[1] == 9, what="the island at 9")
+        # Held past the window system's repeat delay, the key repeats: the box
+        # counts down with it, while the island stays until the key comes up.
+        game.x.xdotool("keydown", "Down")
+        try:
+            held_until = time.monotonic() + 1.2
+            while time.monotonic() < held_until:
+                self.assertEqual(game.island_numbers()[1], 9, "the island moved while the key was held")
+        finally:
+            game.x.xdotool("keyup", "Down")
+        moved = wait_until(lambda: game.island_numbers()[1] != 9, what="the island after the release")
+        self.assertTrue(moved)
+        self.assertLess(game.island_numbers()[1], 8, "the key was not repeated while held")
+
+    def test_after_a_wrong_answer_the_maximised_window_keeps_the_figure_in_the_water(self):
+        game = self.game
+        answer = game.find_answer(True)  # at least 5; the answer box is left at 0
+        game.press_jump()
+        wait_until(lambda: game.verdict() == "wrong", what="the wrong verdict")
+        self.desktop.set_maximised(game.window, True)
+        game.measure()
+
+        def sunk_at_the_answer():
+            image = game.grab_scene()
+            head = game.sunk_figure(image)
+            if not head or game.figure(image):
+                return None
+            xs = [x for x, _ in head]
+            return game.number_at((min(xs) + max(xs)) / 2) == answer
+
+        self.assertTrue(wait_until(sunk_at_the_answer, what="the figure in the water at %d after maximising" % answer))
 
 
 if __name__ == "__main__":
