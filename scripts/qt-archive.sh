@@ -7,7 +7,8 @@
 #
 # NAME is the archive's file name, looked for in SHARED_DIR, then in MADE_DIR;
 # MAKE... is the command that makes MADE_DIR/NAME; WHAT names the Qt in the
-# message. Sets qt to the unpacked folder, BUILD/<NAME without .tar.xz>.
+# message. Sets qt to the unpacked folder, BUILD/<NAME without .tar.xz>, or
+# BUILD/$qt_unpacks_to when the archive unpacks to a folder of another name.
 unpack_qt_archive() {
   local name=$1 shared=$2 made=$3 build=$4 what=$5
   shift 5
@@ -19,7 +20,7 @@ unpack_qt_archive() {
       "$@"
     fi
   fi
-  qt="$build/${name%.tar.xz}"
+  qt="$build/${qt_unpacks_to:-${name%.tar.xz}}"
   local stamp="$build/qt.unpacked"
   if [ ! -f "$stamp" ] || [ "$archive" -nt "$stamp" ] || [ "$(cat "$stamp")" != "$archive" ]; then
     rm -rf "$qt"

@@ -6,29 +6,33 @@
 #
 #   DIR/plusszo-web/              index.html, plusszo.js, plusszo.wasm,
 #                                 qtloader.js, the icon and the licence of the
-#                                 face the program carries; relative addresses
+#                                 face the program carries, the app's manifest
+#                                 and icons, and the service worker sw.js that
+#                                 keeps them all offline; relative addresses
 #                                 only, so it works from any sub-path
 #
 # The build itself stays in $PLUSSZO_WEB_BUILD (default build-web), with the
 # core tests built for Node and the benchmark's floor program.
 #
-# Qt for WebAssembly comes from the archive qt6-wasm-6.4.2.tar.xz in
-# $PLUSSZO_WEB_QT (default: ../shared/web-qt beside the source folder).
-# Without it, scripts/web-qt.sh makes the archive from Debian's Qt source into
-# build-web-qt/ (about an hour on 2 cores, once).
+# Qt for WebAssembly comes from the archive qt6-wasm-lean-6.4.2.tar.xz (Qt
+# optimised for size, without the widgets, dialogs and formats the game does
+# not use) in $PLUSSZO_WEB_QT (default: ../shared/web-qt beside the source
+# folder). Without it, scripts/web-qt.sh makes the archive from Debian's Qt
+# source into build-web-qt/ (about an hour on 2 cores, once).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
 out="$(realpath -m "$1")"
 build="$(realpath -m "${PLUSSZO_WEB_BUILD:-$repo/build-web}")"
-qt_archive_name=qt6-wasm-6.4.2.tar.xz
+qt_archive_name=qt6-wasm-lean-6.4.2.tar.xz
+qt_unpacks_to=qt6-wasm-6.4.2
 qt_dir="${PLUSSZO_WEB_QT:-$repo/../shared/web-qt}"
 
 "$repo/scripts/setup.sh" web
 
 . "$repo/scripts/qt-archive.sh"
 unpack_qt_archive "$qt_archive_name" "$qt_dir" "$repo/build-web-qt" "$build" "Qt for WebAssembly" \
-  env OUT="$repo/build-web-qt" "$repo/scripts/web-qt.sh" "$repo/build-web-qt/work"
+  env OUT="$repo/build-web-qt" VARIANT=lean "$repo/scripts/web-qt.sh" "$repo/build-web-qt/work"
 
 # Debian's emscripten runs its optimiser with the machine's node, which must
 # find Debian's acorn; its cache is its own, prebuilt (EM_CACHE stays unset).
@@ -55,15 +59,19 @@ fi
 ninja -C "$build" -j"$(nproc)" ${PLUSSZO_WEB_TARGETS:-plusszo plusszo_core_tests plusszo_floor}
 
 # The folder to serve: the page of our own, the module, Qt's loader, the icon,
-# and the licence of Liberation Sans, which the module carries.
+# and the licence of Liberation Sans, which the module carries; the installed
+# app's manifest and icons; last, the service worker, which keeps every file
+# then in the folder for starts with no network.
 site="$out/plusszo-web"
 rm -rf "$site"
-mkdir -p "$site"
-cp "$repo/platform/web/index.html" "$site/index.html"
+mkdir -p "$site/icons"
+cp "$repo/platform/web/index.html" "$repo/platform/web/offline.js" "$repo/platform/web/manifest.webmanifest" "$site/"
 cp "$build/app/plusszo.js" "$build/app/plusszo.wasm" "$site/"
 cp "$qt/plugins/platforms/qtloader.js" "$site/"
 cp "$repo/assets/plusszo.png" "$site/plusszo.png"
+cp "$repo"/assets/icons/plusszo-{192,512,maskable-512,apple-180}.png "$site/icons/"
 cp /usr/share/doc/fonts-liberation2/copyright "$site/LiberationSans-LICENSE.txt"
+python3 "$repo/scripts/web-worker.py" "$site"
 ls -l "$site"
 echo "The browser build is in $site"
 echo "Serve it with: python3 -m http.server --directory $site --bind 127.0.0.1 8000"

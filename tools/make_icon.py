@@ -3,7 +3,11 @@
 Written as assets/plusszo.bmp (32 x 32, 24 bits, on white), assets/plusszo.png
 (32 x 32, see-through around the face), assets/plusszo.ico (32 x 32, 24 bits
 with a see-through mask) and, for desktop menus, assets/icons/plusszo-N.png at
-48, 64, 128 and 256 pixels. The drawing is described on a 32 x 32 grid and
+48, 64, 128 and 256 pixels; for the browser's installed app,
+assets/icons/plusszo-192.png and -512.png (see-through), plusszo-maskable-512.png
+(the face within the middle 60 %, on the sky's blue, so that any round or
+rounded mask a tablet cuts keeps the whole face) and plusszo-apple-180.png (on
+the sky's blue, which the home screen shows without transparency). The drawing is described on a 32 x 32 grid and
 sampled 8 x 8 times per pixel, so every size has smooth edges.
 """
 
@@ -28,6 +32,7 @@ BLACK = (16, 16, 16)
 HAT_SHINE = (70, 70, 80)
 BAND = (200, 30, 30)
 CHEEK = (255, 150, 90)
+SKY = (125, 125, 255)  # the game's sky, the app's theme colour
 
 
 def mix(a, b, t):
@@ -96,6 +101,16 @@ def render(size):
     return rows
 
 
+def padded(rows, size, ground):
+    """The picture in the middle of a size x size square of an opaque ground colour."""
+    inner = on_ground(rows, ground)
+    left = (size - len(inner)) // 2
+    out = [[ground] * size for _ in range(size)]
+    for y, row in enumerate(inner):
+        out[left + y][left:left + len(row)] = row
+    return out
+
+
 def on_ground(rows, ground):
     """The picture drawn over an opaque ground colour, without transparency."""
     return [[tuple(round(c * p[3] / 255 + g * (1 - p[3] / 255)) for c, g in zip(p[:3], ground))
@@ -113,6 +128,12 @@ def main():
     for size in (48, 64, 128, 256):
         larger[size] = render(size)
         imageio.write_png(os.path.join(assets, 'icons', 'plusszo-%d.png' % size), larger[size])
+    for size in (192, 512):
+        imageio.write_png(os.path.join(assets, 'icons', 'plusszo-%d.png' % size), render(size))
+    # A maskable icon's safe zone is the circle of 80 % of its width: a face
+    # 60 % wide stays inside it, hat and all.
+    imageio.write_png(os.path.join(assets, 'icons', 'plusszo-maskable-512.png'), padded(render(308), 512, SKY))
+    imageio.write_png(os.path.join(assets, 'icons', 'plusszo-apple-180.png'), padded(render(148), 180, SKY))
     grey = (150, 150, 150)
     pictures = [on_ground(imageio.scaled(icon, 4), grey), on_ground(icon, grey),
                 on_ground(larger[64], grey), on_ground(larger[128], grey)]

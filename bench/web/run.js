@@ -2,10 +2,14 @@
 // Qt for WebAssembly), side by side in one run in the same headless Chromium,
 // each served by a plain static server on 127.0.0.1:
 //   - navigation to the first drawn scene (the sky at a bare point), with a
-//     cold cache (a new browser profile) and a warm one (the same profile again);
-//   - bytes the page transfers, as the files are and with gzip -9;
+//     cold cache (a new browser profile), then warm: from the network with
+//     the browser's HTTP cache (service workers blocked), and from the
+//     service worker's cache (the worker kept the build at the first visit);
+//   - bytes the page transfers on a cold start, as the files are and with gzip -9;
 //   - CPU of all the browser's processes while the page stands (the scenery
-//     moves) and, for the game, while the figure jumps again and again.
+//     moves), while it is hidden (the browser's window minimised), for a
+//     blank page as the reference, and, for the game, while the figure jumps
+//     again and again.
 //
 //   node bench/web/run.js BUILD_DIR [STARTS]
 //
@@ -13,6 +17,7 @@
 // folder is BUILD_DIR/out/plusszo-web (made by the test command, or give
 // PLUSSZO_WEB_FOLDER), the floor is taken from BUILD_DIR/bench.
 'use strict';
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -27,17 +32,20 @@ const build = path.resolve(process.argv[2] || 'build-web');
 const starts = Number(process.argv[3] || 7);
 const SKY = [125, 125, 255];
 
-// The floor's folder: its module beside a copy of the game's page that loads it.
+// The floor's folder: its module beside a copy of the game's page and other
+// files that loads it, with a service worker of its own that keeps them.
 function floorSite(gameSite) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-floor-'));
-  for (const name of ['qtloader.js', 'plusszo.png'])
-    fs.copyFileSync(path.join(gameSite, name), path.join(site, name));
+  fs.cpSync(gameSite, site, { recursive: true,
+                              filter: (from) => !/[\\/](plusszo\.js|plusszo\.wasm|sw\.js)$/.test(from) });
   for (const name of ['plusszo_floor.js', 'plusszo_floor.wasm'])
     fs.copyFileSync(path.join(build, 'bench', name), path.join(site, name));
   const page = fs.readFileSync(path.join(gameSite, 'index.html'), 'utf8')
     .replace("loadEmscriptenModule('plusszo')", "loadEmscriptenModule('plusszo_floor')")
+    .replace(/"plusszo\.(wasm|js)"/g, '"plusszo_floor.$1"')
     .replace('var designHeight = 453 + 20;', 'var designHeight = 453;');
   fs.writeFileSync(path.join(site, 'index.html'), page);
+  execFileSync('python3', [path.join(__dirname, '..', '..', 'scripts', 'web-worker.py'), site]);
   return site;
 }
 
@@ -82,11 +90,11 @@ async function firstScene(page, url) {
   }
 }
 
-async function withProfile(use) {
+async function withProfile(use, serviceWorkers = 'allow') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-bench-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.PLUSSZO_CHROMIUM || '/usr/bin/chromium', headless: true, args: ARGS,
-    viewport: { width: 1024, height: 768 } });
+    viewport: { width: 1024, height: 768 }, serviceWorkers });
   try {
     return await use(context, context.pages()[0] || await context.newPage(), profile);
   } finally {
@@ -107,48 +115,74 @@ async function main() {
   const sites = { floor: floorSite(gameSite), plusszo: gameSite };
   const results = {};
   for (const name of Object.keys(sites))
-    results[name] = { cold: [], warm: [], raw: 0, gzip: 0, idle: [], jumping: [] };
+    results[name] = { cold: [], warm: [], kept: [], raw: 0, gzip: 0, idle: [], hidden: [], jumping: [] };
 
-  // Starts, the two programs alternately, each with a new profile (cold) and
-  // then again in the same profile (warm).
+  // Starts, the two programs alternately: each with a new profile (cold),
+  // then again in the same profile, warm from the network (the HTTP cache;
+  // no worker) or from the worker's cache.
   for (let run = 0; run < starts; run++) {
     for (const name of Object.keys(sites)) {
-      for (const gzip of [false, true]) {
-        const server = await serve(sites[name], { gzip });
+      for (const kind of ['raw', 'gzip', 'kept']) {
+        const server = await serve(sites[name], { gzip: kind === 'gzip' });
         await withProfile(async (context, page) => {
           const cold = await firstScene(page, server.url + 'index.html');
-          const sent = server.stats.bytes;
-          if (!gzip) {
+          if (kind === 'gzip') {
+            results[name].gzip = server.stats.bytes;
+          } else if (kind === 'raw') {
+            results[name].raw = server.stats.bytes;
             results[name].cold.push(cold);
             await page.goto('about:blank');
             results[name].warm.push(await firstScene(page, server.url + 'index.html'));
+          } else {
+            await page.waitForFunction(async () => {
+              const registration = await navigator.serviceWorker.getRegistration();
+              return registration && registration.active && registration.active.state === 'activated';
+            }, null, { timeout: 60000, polling: 100 });
+            await page.goto('about:blank');
+            results[name].kept.push(await firstScene(page, server.url + 'index.html'));
           }
-          results[name][gzip ? 'gzip' : 'raw'] = sent;
-        });
+        }, kind === 'kept' ? 'allow' : 'block');
         await server.close();
       }
     }
   }
 
-  // CPU over ten seconds standing, then (the game) ten seconds of jumps.
+  const share = async (profile, seconds, during) => {
+    const c0 = cpuSeconds(profile), t0 = Date.now();
+    await during(seconds * 1000);
+    return (cpuSeconds(profile) - c0) / ((Date.now() - t0) / 1000) * 100;
+  };
+  // A blank page: what the browser itself costs.
+  const blank = await withProfile(async (context, page, profile) => {
+    await page.goto('about:blank');
+    await page.waitForTimeout(2000);
+    return share(profile, 10, (ms) => page.waitForTimeout(ms));
+  });
+
+  // CPU over ten seconds standing, ten seconds with the window minimised
+  // (the page hidden), then (the game) ten seconds of jumps.
   for (const name of Object.keys(sites)) {
     const server = await serve(sites[name]);
     await withProfile(async (context, page, profile) => {
       await firstScene(page, server.url + 'index.html');
       await page.waitForTimeout(2000);
-      const share = async (seconds, during) => {
-        const c0 = cpuSeconds(profile), t0 = Date.now();
-        await during(seconds * 1000);
-        return (cpuSeconds(profile) - c0) / ((Date.now() - t0) / 1000) * 100;
-      };
-      results[name].idle.push(await share(10, (ms) => page.waitForTimeout(ms)));
+      results[name].idle.push(await share(profile, 10, (ms) => page.waitForTimeout(ms)));
+      const cdp = await context.newCDPSession(page);
+      const { windowId } = await cdp.send('Browser.getWindowForTarget');
+      await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
+      await page.waitForFunction(() => document.visibilityState === 'hidden', null, { timeout: 10000 })
+        .catch(() => console.warn('the minimised page still reports itself visible'));
+      await page.waitForTimeout(2000);
+      results[name].hidden.push(await share(profile, 10, (ms) => page.waitForTimeout(ms)));
+      await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+      await page.waitForTimeout(1000);
       if (name === 'plusszo') {
         // Enter jumps, Enter again draws the next exercise: a jump always in the air.
         await page.mouse.click(...await page.evaluate(() => {
           const r = document.getElementById('game').getBoundingClientRect();
           return [r.left + 150, r.top + 21 + 371 + 20];
         }));
-        results[name].jumping.push(await share(10, async (ms) => {
+        results[name].jumping.push(await share(profile, 10, async (ms) => {
           const end = Date.now() + ms;
           while (Date.now() < end) {
             await page.keyboard.press('Enter');
@@ -167,10 +201,12 @@ async function main() {
     '| figure | floor | plusszo | plusszo / floor | target |',
     '|---|---|---|---|---|',
     `| first scene, cold cache, ${starts} starts (ms) | ${fmt(summary(f.cold))} | ${fmt(summary(p.cold))} | ${fmt(ratio(p.cold, f.cold), 2)} | <= 1.3, < 2000 ms |`,
-    `| first scene, warm cache (ms) | ${fmt(summary(f.warm))} | ${fmt(summary(p.warm))} | ${fmt(ratio(p.warm, f.warm), 2)} | <= 1.3, < 2000 ms |`,
+    `| first scene, warm from the network's HTTP cache (ms) | ${fmt(summary(f.warm))} | ${fmt(summary(p.warm))} | ${fmt(ratio(p.warm, f.warm), 2)} | |`,
+    `| first scene, warm from the service worker's cache (ms) | ${fmt(summary(f.kept))} | ${fmt(summary(p.kept))} | ${fmt(ratio(p.kept, f.kept), 2)} | <= 1.2 |`,
     `| transferred, as the files are (MB) | ${mb(f.raw)} | ${mb(p.raw)} | ${(p.raw / f.raw).toFixed(2)} | |`,
-    `| transferred with gzip -9 (MB) | ${mb(f.gzip)} | ${mb(p.gzip)} | ${(p.gzip / f.gzip).toFixed(2)} | < 6 MB |`,
+    `| transferred with gzip -9 (MB) | ${mb(f.gzip)} | ${mb(p.gzip)} | ${(p.gzip / f.gzip).toFixed(2)} | <= 4.0 MB |`,
     `| CPU standing, scenery moving (% of one core) | ${f.idle[0].toFixed(1)} | ${p.idle[0].toFixed(1)} | ${(p.idle[0] / f.idle[0]).toFixed(2)} | |`,
+    `| CPU hidden, window minimised (% of one core; blank page ${blank.toFixed(1)}) | ${f.hidden[0].toFixed(1)} | ${p.hidden[0].toFixed(1)} | | within 2 % of the blank page |`,
     `| CPU while jumping (% of one core) | | ${p.jumping[0].toFixed(1)} | | |`,
   ];
   console.log(lines.join('\n'));

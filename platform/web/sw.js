@@ -1,0 +1,97 @@
+// The game's service worker: keeps every file of one build in a cache named
+// by that build, so that after the first visit the game starts with no
+// network, and serves each start wholly from one build.
+//
+// scripts/web-worker.py writes the build's id and its files (each with the
+// SHA-256 of its bytes) into the copy of this file beside them.
+//
+// A new build installs beside the old one: its files are fetched (checked
+// with the server) and each is compared with its digest, so that its cache
+// holds exactly its own files, never a stale copy of another build's. It then waits. It takes over when no page of the
+// game is open, or when a page that has not started the game yet asks it to
+// and is the only page open (the page then starts again, from the new
+// build). A game in progress is never switched to another build's files.
+'use strict';
+
+const BUILD = '@BUILD@';
+const FILES = '@FILES@';  // file name (relative to the scope) -> SHA-256, hex
+const PREFIX = 'plusszo-';
+const CACHE = PREFIX + BUILD;
+
+function address(name) {
+  return new URL(name, self.registration.scope).href;
+}
+
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+async function fetchChecked(name, digest, mode) {
+  const response = await fetch(address(name), { cache: mode });
+  if (!response.ok)
+    throw new Error(`${name}: ${response.status}`);
+  const bytes = await response.arrayBuffer();
+  const matches = hex(await crypto.subtle.digest('SHA-256', bytes)) === digest;
+  return { response, bytes, matches };
+}
+
+// One file into the cache, unless an earlier, interrupted install kept it.
+// First checked with the server (the browser's copy when it is still current:
+// the module a first visit has just fetched is not fetched again); a copy of
+// another build (a server whose dates cannot tell the two apart) is fetched
+// again past the browser's cache.
+async function keep(cache, name, digest) {
+  if (await cache.match(address(name)))
+    return;
+  let got = await fetchChecked(name, digest, 'no-cache');
+  if (!got.matches)
+    got = await fetchChecked(name, digest, 'reload');
+  if (!got.matches)
+    throw new Error(`${name} is not of build ${BUILD}`);
+  // Only the type goes with it (the module is compiled as it streams only
+  // when it is application/wasm); the body is already unpacked.
+  const headers = { 'Content-Type': got.response.headers.get('Content-Type') || 'application/octet-stream' };
+  await cache.put(address(name), new Response(got.bytes, { status: 200, headers }));
+}
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    Promise.all(Object.entries(FILES).map(([name, digest]) => keep(cache, name, digest)))));
+});
+
+// Active: the caches of other builds go (no page uses them any more).
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(
+    names.filter((name) => name.startsWith(PREFIX) && name !== CACHE).map((name) => caches.delete(name)))));
+});
+
+// Every file of the build from the cache; the page itself for the scope's
+// own address and for any query (a teacher's link). Anything else goes to
+// the network as it would without this worker.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || !request.url.startsWith(self.registration.scope))
+    return;
+  let name = new URL(request.url).pathname.slice(new URL(self.registration.scope).pathname.length);
+  if (request.mode === 'navigate' && name === '')
+    name = 'index.html';
+  if (!Object.prototype.hasOwnProperty.call(FILES, name))
+    return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(address(name)))
+    .then((kept) => kept || fetch(request)));
+});
+
+// A page about to start the game asks the waiting worker to take over. It
+// does so only when that page is the only one of the game open: another page
+// may be in the middle of a game, which must go on with its own build.
+self.addEventListener('message', (event) => {
+  if (event.data !== 'take-over' || !event.source)
+    return;
+  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((pages) => {
+    if (pages.length === 1 && pages[0].id === event.source.id)
+      return self.skipWaiting();
+    event.source.postMessage('stay');
+    return undefined;
+  }));
+});
