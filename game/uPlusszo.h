@@ -28,6 +28,7 @@
 
 #include "game/SceneView.h"
 #include "game/core/GameState.h"
+#include "platform/ClockTimer.h"
 #include "platform/UpDown.h"
 #include "settings/SettingsSession.h"
 
@@ -38,7 +39,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QValidator>
 
 #include <cstdint>
@@ -126,9 +126,9 @@ public:
     QPushButton* spbNullaz = nullptr;
 
     // Timers
-    QTimer* tmrHullam = nullptr;
-    QTimer* tmrFelho = nullptr;
-    QTimer* tmrUgras = nullptr;
+    platform::ClockTimer* tmrHullam = nullptr;
+    platform::ClockTimer* tmrFelho = nullptr;
+    platform::ClockTimer* tmrUgras = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +143,8 @@ private:
     void buildControlStrip();
     void buildScoreStrip();
     void buildTimers();
+    void followStartChoices();            // after the settings are loaded
+    void operationChosen(bool subtraction);
     void arrangeClientArea();
     void setupExercise(bool addition);
     void showAnswer();
