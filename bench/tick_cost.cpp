@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     frmPlusszo = window.get();
     window->FormCreate();
     // The loops below are the only clock: no timer may fire on its own.
-    for (QTimer* timer : {window->tmrHullam, window->tmrFelho, window->tmrUgras})
+    for (platform::ClockTimer* timer : {window->tmrHullam, window->tmrFelho, window->tmrUgras})
         timer->stop();
     window->show();
     QCoreApplication::processEvents();

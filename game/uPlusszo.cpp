@@ -172,19 +172,19 @@ void TfrmPlusszo::buildScoreStrip()
 
 void TfrmPlusszo::buildTimers()
 {
-    tmrHullam = new QTimer(this);
-    tmrHullam->setTimerType(Qt::PreciseTimer);
+    // Clock timers: late wake-ups run the steps they owe, so the scenery and
+    // the jump keep their speed on a slow device.
+    tmrHullam = new platform::ClockTimer(this);
     tmrHullam->setInterval(10);
-    connect(tmrHullam, &QTimer::timeout, this, platform::Guard([this] { tmrHullamTimer(); }));
+    connect(tmrHullam, &platform::ClockTimer::timeout, this, platform::Guard([this] { tmrHullamTimer(); }));
 
-    tmrFelho = new QTimer(this);
+    tmrFelho = new platform::ClockTimer(this);
     tmrFelho->setInterval(100);
-    connect(tmrFelho, &QTimer::timeout, this, platform::Guard([this] { tmrFelhoTimer(); }));
+    connect(tmrFelho, &platform::ClockTimer::timeout, this, platform::Guard([this] { tmrFelhoTimer(); }));
 
-    tmrUgras = new QTimer(this);
-    tmrUgras->setTimerType(Qt::PreciseTimer);
+    tmrUgras = new platform::ClockTimer(this);
     tmrUgras->setInterval(game::FlightInterval);
-    connect(tmrUgras, &QTimer::timeout, this, platform::Guard([this] { tmrUgrasTimer(); }));
+    connect(tmrUgras, &platform::ClockTimer::timeout, this, platform::Guard([this] { tmrUgrasTimer(); }));
 
     tmrHullam->start();
     tmrFelho->start();
@@ -228,6 +228,7 @@ void TfrmPlusszo::FormCreate()
     state_.SetPieces(pnlFo->Pieces());
     pnlFo->BuildWaveStrip();
     LoadSettings();
+    followStartChoices();
     arrangeClientArea();
     state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
 

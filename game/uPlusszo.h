@@ -34,6 +34,7 @@
 
 #include "game/SceneView.h"
 #include "game/core/GameState.h"
+#include "platform/ClockTimer.h"
 #include "platform/UpDown.h"
 #include "settings/SettingsSession.h"
 
@@ -44,7 +45,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QValidator>
 
 #include <cstdint>
@@ -130,9 +130,9 @@ public:
     QPushButton* spbNullaz = nullptr;
 
     // Timers
-    QTimer* tmrHullam = nullptr;
-    QTimer* tmrFelho = nullptr;
-    QTimer* tmrUgras = nullptr;
+    platform::ClockTimer* tmrHullam = nullptr;
+    platform::ClockTimer* tmrFelho = nullptr;
+    platform::ClockTimer* tmrUgras = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -147,6 +147,8 @@ private:
     void buildControlStrip();
     void buildScoreStrip();
     void buildTimers();
+    void followStartChoices();            // after the settings are loaded
+    void operationChosen(bool subtraction);
     void arrangeClientArea();
     void showAnswer();
     void showExercise();

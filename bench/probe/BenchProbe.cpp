@@ -134,13 +134,22 @@ private:
             const int length = std::snprintf(line, sizeof line, "%20lld %20lld\n", ++ticks_, monotonicNs());
             if (ticksFile_ >= 0 && ::pwrite(ticksFile_, line, static_cast<size_t>(length), 0) < 0)
                 ticksFile_ = -1;
-        } else if (jumping_ && !running_.contains(timer) && timer->parent() == window_) {
+        } else if (jumping_ && !running_.contains(timer) && ownedByWindow(timer)) {
             // Counted before the tick is handled: the interval is the one it fired at.
             if (timer->interval() == SlowInterval)
                 ++slowTicks_;
             else if (timer->interval() == FastInterval)
                 ++fastTicks_;
         }
+    }
+
+    // A timer of the main window: its own child, or the wake-ups of one of its
+    // timers that are objects of their own (the game's clock timers; the
+    // floor's timers are plain).
+    bool ownedByWindow(const QTimer* timer) const
+    {
+        const QObject* owner = timer->parent();
+        return owner == window_ || (owner != nullptr && !owner->isWidgetType() && owner->parent() == window_);
     }
 
     template <class... Values>

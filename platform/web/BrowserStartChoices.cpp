@@ -1,0 +1,62 @@
+// A start in the browser: the page's address may carry a teacher's link
+// (platform/os/StartLink.h); without an operation of its own, the one the
+// child chose last is taken from the browser's storage (localStorage, beside
+// the settings folder that BrowserStorage.js keeps). Without storage (private
+// browsing, storage blocked) nothing is remembered and the game starts as usual.
+#include "platform/StartChoices.h"
+
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace {
+
+// The stored operation, by the names StartOperationName gives: 0 nothing
+// stored, 1 addition, 2 subtraction.
+EM_JS(int, plusszoStoredOperation, (), {
+    try {
+        var stored = window.localStorage.getItem('plusszo.muvelet');
+        return stored === 'kivonas' ? 2 : stored === 'osszeadas' ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_JS(void, plusszoStoreOperation, (const char* name), {
+    try {
+        window.localStorage.setItem('plusszo.muvelet', UTF8ToString(name));
+    } catch (e) {
+    }
+});
+
+class BrowserStartChoices final : public platform::StartChoices {
+public:
+    platform::StartRequest Asked() override
+    {
+        const emscripten::val search = emscripten::val::global("location")["search"];
+        platform::StartRequest asked = platform::ParseStartLink(search.isString() ? search.as<std::string>() : "");
+        if (!asked.operation) {
+            if (const int stored = plusszoStoredOperation(); stored != 0)
+                asked.operation = stored == 2 ? platform::StartOperation::Subtraction : platform::StartOperation::Addition;
+        }
+        return asked;
+    }
+
+    void RememberOperation(platform::StartOperation operation) override
+    {
+        plusszoStoreOperation(std::string(platform::StartOperationName(operation)).c_str());
+    }
+};
+
+}  // namespace
+
+namespace platform {
+
+StartChoices& TargetStartChoices()
+{
+    static BrowserStartChoices choices;
+    return choices;
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+// What a start asks for (a teacher's link, a remembered operation) is applied
+// over the settings: the operation and the limit, an entry picked by its
+// number or a number of one's own typed in; and the child's choice of
+// operation is handed on for the next start.
+#include "game/uPlusszo.h"
+
+#include "common/ProgramEnvironment.h"
+#include "common/RandomRange.h"
+#include "platform/StartChoices.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class FakeStartChoices final : public platform::StartChoices {
+public:
+    platform::StartRequest asked;
+    std::vector<platform::StartOperation> remembered;
+
+    platform::StartRequest Asked() override { return asked; }
+    void RememberOperation(platform::StartOperation operation) override { remembered.push_back(operation); }
+};
+
+class StartChoicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        SetProgramEnvironment((folder.path() + "/plusszo.ini").toStdString(), (folder.path() + "/").toStdString());
+        ProgramRandom().Seed(42);
+        platform::SetStartChoices(&choices);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        platform::SetStartChoices(nullptr);
+    }
+
+    void start(const char* settings = "")
+    {
+        QFile file(folder.path() + "/plusszo.ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+        file.close();
+        window = std::make_unique<TfrmPlusszo>();
+        window->FormCreate();
+    }
+
+    QTemporaryDir folder;
+    FakeStartChoices choices;
+    std::unique_ptr<TfrmPlusszo> window;
+};
+
+}  // namespace
+
+TEST_F(StartChoicesTest, TheAskedOperationAndLimitOverrideTheSettings)
+{
+    using platform::StartOperation;
+    struct Case {
+        platform::StartRequest asked;
+        bool addition;
+        int index;        // of the limit list; -1: a number of one's own
+        const char* text;
+        std::int32_t limit;
+    };
+    // The settings chose "100-ig"; each case asks for something over it.
+    const Case cases[] = {
+        {{}, true, 3, "100-ig", 100},
+        {{StartOperation::Subtraction, 20}, false, 1, "20-ig", 20},
+        {{StartOperation::Addition, 30000}, true, 10, "30000-ig", 30000},
+        {{{}, 37}, true, -1, "37", 37},
+        {{StartOperation::Subtraction, {}}, false, 3, "100-ig", 100},
+    };
+    for (const Case& c : cases) {
+        choices.asked = c.asked;
+        start("[Beall]\nHatar=3\n");
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(window->rbPlusszo->isChecked(), c.addition);
+        EXPECT_EQ(window->rbKivon->isChecked(), !c.addition);
+        EXPECT_EQ(window->State().AddMode(), c.addition) << "the first exercise is of the asked kind";
+        EXPECT_EQ(window->cobMax->currentIndex(), c.index);
+        EXPECT_EQ(window->cobMax->currentText(), c.text);
+        EXPECT_EQ(window->State().Limit(), c.limit);
+        EXPECT_TRUE(choices.remembered.empty()) << "what a start asks for is not a child's choice";
+    }
+}
+
+TEST_F(StartChoicesTest, TheChildsChoiceOfOperationIsHandedOn)
+{
+    start();
+    window->rbKivon->click();
+    window->rbPlusszo->click();
+    window->rbPlusszo->click();  // already chosen: no change to hand on
+    EXPECT_EQ(choices.remembered,
+              (std::vector<platform::StartOperation>{platform::StartOperation::Subtraction,
+                                                     platform::StartOperation::Addition}));
+}
