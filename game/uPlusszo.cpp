@@ -55,6 +55,7 @@ TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
     arrangeClientArea();
     watchSessionEnd();
     nameControls();
+    connectTouchPanel();
 }
 
 TfrmPlusszo::~TfrmPlusszo() = default;
@@ -287,6 +288,7 @@ void TfrmPlusszo::SetFacing(bool right)
 void TfrmPlusszo::showJumpButton()
 {
     spbUj->setText(state_.ReadyToJump() ? QStringLiteral("Ugorj!") : QStringLiteral("Új számítás"));
+    showTouchPanel();
 }
 
 void TfrmPlusszo::cobMaxChange()

@@ -5,7 +5,8 @@
 #   scripts/web-build.sh DIR      (as root the first time: installs what it needs)
 #
 #   DIR/plusszo-web/              index.html, plusszo.js, plusszo.wasm,
-#                                 qtloader.js, the icon and the licence of the
+#                                 qtloader.js, the number pad (TouchPad.js),
+#                                 the icon and the licence of the
 #                                 face the program carries; relative addresses
 #                                 only, so it works from any sub-path
 #
@@ -60,6 +61,8 @@ site="$out/plusszo-web"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$repo/platform/web/index.html" "$site/index.html"
+# The number pad for fingers, which the page loads.
+cp "$repo/platform/web/TouchPad.js" "$site/"
 cp "$build/app/plusszo.js" "$build/app/plusszo.wasm" "$site/"
 cp "$qt/plugins/platforms/qtloader.js" "$site/"
 cp "$repo/assets/plusszo.png" "$site/plusszo.png"
