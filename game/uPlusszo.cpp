@@ -56,6 +56,7 @@ TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
     arrangeClientArea();
     watchSessionEnd();
     nameControls();
+    connectTouchPanel();
 }
 
 TfrmPlusszo::~TfrmPlusszo() = default;
@@ -299,6 +300,7 @@ void TfrmPlusszo::SetFacing(bool right)
 void TfrmPlusszo::showJumpButton()
 {
     spbUj->setText(state_.ReadyToJump() ? QStringLiteral("Ugorj!") : QStringLiteral("Új számítás"));
+    showTouchPanel();
 }
 
 void TfrmPlusszo::cobMaxChange()

@@ -50,6 +50,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace platform {
+class TouchPanel;
+}
+
 // What the answer box takes: digits, with one minus sign in front, which is
 // what reads as a whole number. Anything else, typed or pasted, is left out.
 class AnswerValidator : public QValidator {
@@ -167,12 +171,18 @@ private:
     void forgetKeyRelease();
     void takeKeyReleaseNow();  // the waiting release counts at once
 
+    // The number pad for fingers (uPlusszoTouch.cpp): its keys work the
+    // controls as a finger or the keyboard would; it shows what they show.
+    void connectTouchPanel();
+    void showTouchPanel();
+    void typeOnAnswer(int key, const QString& text);
 
     game::GameState state_;
     QTimer* keyReleaseWait_ = nullptr;  // a key's release waiting to be seen as real
     int waitingReleaseKey_ = 0;
     int failedCloses_ = 0;         // closes in a row whose save failed
     bool sessionEnding_ = false;   // the desktop is ending the session
+    platform::TouchPanel* touchPanel_ = nullptr;
 };
 
 // The program's main window, set when it is created.

@@ -5,9 +5,10 @@
 #   scripts/web-build.sh DIR      (as root the first time: installs what it needs)
 #
 #   DIR/plusszo-web/              index.html, plusszo.js, plusszo.wasm,
-#                                 qtloader.js, the icon and the licence of the
-#                                 face the program carries, the app's manifest
-#                                 and icons, and the service worker sw.js that
+#                                 qtloader.js, the number pad (TouchPad.js),
+#                                 the icon and the licence of the face the
+#                                 program carries, the app's manifest and
+#                                 icons, and the service worker sw.js that
 #                                 keeps them all offline; relative addresses
 #                                 only, so it works from any sub-path
 #
@@ -66,6 +67,8 @@ site="$out/plusszo-web"
 rm -rf "$site"
 mkdir -p "$site/icons"
 cp "$repo/platform/web/index.html" "$repo/platform/web/offline.js" "$repo/platform/web/manifest.webmanifest" "$site/"
+# The number pad for fingers, which the page loads.
+cp "$repo/platform/web/TouchPad.js" "$site/"
 cp "$build/app/plusszo.js" "$build/app/plusszo.wasm" "$site/"
 cp "$qt/plugins/platforms/qtloader.js" "$site/"
 cp "$repo/assets/plusszo.png" "$site/plusszo.png"

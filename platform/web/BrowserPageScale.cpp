@@ -118,4 +118,6 @@ void FollowPageScale()
     followPage(emscripten::val::undefined());
 }
 
+double PageScale() { return shownScale > 0 ? shownScale : startScale(); }
+
 }  // namespace platform

@@ -8,4 +8,7 @@ namespace platform {
 // changes size. Called once the main window exists.
 void FollowPageScale();
 
+// The page's CSS pixels for one of the program's pixels, as now shown.
+double PageScale();
+
 }  // namespace platform

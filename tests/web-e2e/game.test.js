@@ -3,43 +3,19 @@
 // (DIR/plusszo-web); a static server on 127.0.0.1 serves it for each test.
 'use strict';
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 
-const { launch } = require('./lib/browser');
 const { Game, waitUntil, SKY, SHORE, WATER, DESIGN_WIDTH, SCENE_HEIGHT, STRIP_HEIGHT } = require('./lib/game');
 const { decodePng, runs } = require('./lib/png');
-const { serve } = require('./lib/server');
+const { gameSessions } = require('./lib/session');
 
-const folder = process.env.PLUSSZO_WEB_FOLDER;
-if (!folder)
-  throw new Error('PLUSSZO_WEB_FOLDER names the folder to serve (DIR/plusszo-web)');
+const sessions = gameSessions();
 
-let browser;
-let server;
-before(async () => {
-  browser = await launch();
-  server = await serve(path.resolve(folder));
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-// A page of the game in a context of its own (fresh storage); a sub-path of
-// the server, since the page uses relative addresses only.
-async function openGame(contextOptions = {}) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, ...contextOptions });
-  const page = await context.newPage();
-  const game = new Game(page);
-  await game.open(server.url + 'index.html');
-  return { context, page, game };
-}
-
-async function closeGame({ context, game }) {
-  await context.close();
-  assert.deepEqual(game.errors, [], 'the page logged errors');
-}
+// A page of the game. The window is as high as the game at 100%, with room
+// beside it.
+const AT_100 = { width: 800, height: 473 };
+const openGame = (contextOptions = {}) => sessions.open({ viewport: AT_100, ...contextOptions });
+const closeGame = (session) => sessions.close(session);
 
 test('the first frame shows the scene at its design places, at 100%, without scroll bars', async () => {
   const session = await openGame();
@@ -194,13 +170,13 @@ test('the chosen limit is kept across a reload', async () => {
 });
 
 test('without the browser storage (blocked, private) the game plays with the defaults and logs no error', async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await sessions.browser.newContext({ viewport: AT_100 });
   await context.addInitScript(() => {
     Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('blocked', 'SecurityError'); } });
   });
   const page = await context.newPage();
   const game = new Game(page);
-  await game.open(server.url + 'index.html');
+  await game.open(sessions.server.url + 'index.html');
   // The limit list, Down: "20-ig", saved in memory only; the line goes to 20.
   await page.mouse.click(game.left + 306 + 305 + 20, game.sceneBottom + 1 + 9 + 12);
   await page.keyboard.press('ArrowDown');

@@ -81,7 +81,7 @@ class Game {
     this.left = Math.round(box.left);
     this.top = Math.round(box.top);
     this.height = Math.round(box.height);
-    this.scale = Math.min(1, box.width / DESIGN_WIDTH);
+    this.scale = box.width / DESIGN_WIDTH;
     this.width = Math.round(this.px(DESIGN_WIDTH));
     // The scene starts below the menu bar: the first sky-blue row (clouds are blue too).
     this.sceneTop = await waitUntil(async () => {

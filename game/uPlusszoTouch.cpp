@@ -1,0 +1,69 @@
+// The number pad for fingers: each of its keys works the window's controls
+// the way a child's finger or keyboard does, so the game's rules are the
+// same whichever way the answer comes. A digit is typed into the answer box
+// as a key press and release (the island follows at the release), erase is
+// Backspace, the jump key presses "Ugorj!" / "Új számítás", and the
+// operation and the limit are picked as on the radio buttons and the list.
+// Whatever the controls refuse (during a jump) changes nothing.
+#include "game/uPlusszo.h"
+
+#include "platform/Application.h"
+#include "platform/TouchPanel.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+void TfrmPlusszo::connectTouchPanel()
+{
+    touchPanel_ = new platform::TouchPanel(this);
+    using platform::Guard;
+    connect(touchPanel_, &platform::TouchPanel::DigitPressed, this,
+            Guard([this](int digit) { typeOnAnswer(Qt::Key_0 + digit, QString::number(digit)); }));
+    connect(touchPanel_, &platform::TouchPanel::ErasePressed, this,
+            Guard([this] { typeOnAnswer(Qt::Key_Backspace, QString()); }));
+    connect(touchPanel_, &platform::TouchPanel::JumpPressed, this, Guard([this] {
+                if (spbUj->isEnabled())
+                    spbUj->click();
+            }));
+    connect(touchPanel_, &platform::TouchPanel::OperationChosen, this, Guard([this](bool addition) {
+                (addition ? rbPlusszo : rbKivon)->click();
+                showTouchPanel();
+            }));
+    connect(touchPanel_, &platform::TouchPanel::LimitChosen, this, Guard([this](int entry) {
+                if (cobMax->isEnabled() && entry >= 0 && entry < cobMax->count()) {
+                    cobMax->setCurrentIndex(entry);
+                    cobMaxChange();
+                }
+                showTouchPanel();
+            }));
+}
+
+// What the pad shows follows the controls; and a finger that lands beside the
+// green island (the second in an addition, the first in a subtraction) still
+// picks it up.
+void TfrmPlusszo::showTouchPanel()
+{
+    if (touchPanel_ == nullptr)
+        return;
+    const bool addition = rbPlusszo->isChecked();
+    pnlFo->pnlHely1->setProperty("fingerReach", !addition);
+    pnlFo->pnlHely2->setProperty("fingerReach", addition);
+    QStringList limits;
+    for (int i = 0; i < cobMax->count(); ++i)
+        limits << cobMax->itemText(i);
+    touchPanel_->Show(spbUj->text(), addition, limits, cobMax->currentIndex());
+}
+
+// A key typed into the answer box, as the keyboard types it: from wherever
+// the keyboard was, the box takes it with its text selected.
+void TfrmPlusszo::typeOnAnswer(int key, const QString& text)
+{
+    if (!edtEredm->isEnabled())
+        return;
+    if (focusWidget() != edtEredm)
+        takeAnswerFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(edtEredm, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(edtEredm, &release);
+}

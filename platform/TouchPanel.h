@@ -1,0 +1,33 @@
+// The number pad for fingers that stands beside the game where the main
+// pointer is a finger (the browser's page on a phone or tablet): what the
+// child presses on it comes here as signals, and the window tells it what its
+// keys show. On the desktop there is no such pad: the signals never fire and
+// Show does nothing (platform/web/ has the browser's side).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class TouchPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit TouchPanel(QObject* parent = nullptr);
+    ~TouchPanel() override;
+
+    // What the pad shows: the jump key's caption ("Ugorj!" or "Új számítás"),
+    // the operation in force, the limit list's entries and the chosen one
+    // (-1 when the limit in force is a typed one, which no entry names).
+    void Show(const QString& jumpCaption, bool addition, const QStringList& limits, int limit);
+
+signals:
+    void DigitPressed(int digit);  // 0..9
+    void ErasePressed();
+    void JumpPressed();
+    void OperationChosen(bool addition);
+    void LimitChosen(int entry);   // an index into the limits last shown
+};
+
+}  // namespace platform

@@ -1,0 +1,286 @@
+// The number pad for fingers, beside the game on a phone or tablet.
+//
+// It appears when the page learns that the main pointer is a finger (the
+// pointer: coarse media query, or the first touch), in the room the game
+// leaves: below it in portrait, beside it in landscape. Its keys hand the
+// program digits, erase, the jump, the operation and the limit
+// (BrowserTouchPanel.cpp); the program tells it what the jump key says, which
+// operation is chosen and which limit (show). While the pad is there, the
+// phone's own keyboard stays hidden (inputmode none); text that an on-screen
+// keyboard sends anyway (input events after a key code 229, which Qt does not
+// read) is handed to the program as typed keys.
+(function () {
+  'use strict';
+  var GAP = 4;           // CSS px between keys and around the pad
+  var KEY = 48;          // CSS px, a key's least side
+  var TALL_KEY = 88;     // CSS px, a key's height where the screen has room
+  var PORTRAIT_ROWS = 5;
+  var LANDSCAPE_ROWS = 6;
+  var LANDSCAPE_WIDTH = 240;  // CSS px, the pad's least width beside the game
+  var WIDEST = 520;      // CSS px, the pad's greatest width
+
+  // The pad's look: large keys in a grid that fills the room beside the game;
+  // pinch zoom stays, a double tap does not zoom.
+  var style = document.createElement('style');
+  style.textContent = [
+    '#touchpad {',
+    '  position: absolute;',
+    '  box-sizing: border-box;',
+    '  display: grid;',
+    '  gap: 4px;',
+    '  padding: 4px;',
+    '  touch-action: manipulation;',
+    '  user-select: none;',
+    '  -webkit-user-select: none;',
+    '  -webkit-tap-highlight-color: transparent;',
+    '}',
+    '#touchpad[hidden] { display: none; }',
+    '#touchpad.portrait {',
+    '  grid-template-columns: repeat(3, 1fr);',
+    '  grid-template-rows: repeat(5, 1fr);',
+    '  grid-template-areas: "plus minus limit" "d1 d2 d3" "d4 d5 d6" "d7 d8 d9" "erase d0 jump";',
+    '}',
+    '#touchpad.landscape {',
+    '  grid-template-columns: repeat(6, 1fr);',
+    '  grid-template-rows: repeat(6, 1fr);',
+    '  grid-template-areas: "plus plus plus minus minus minus" "limit limit limit limit limit limit"',
+    '                       "d1 d1 d2 d2 d3 d3" "d4 d4 d5 d5 d6 d6" "d7 d7 d8 d8 d9 d9"',
+    '                       "erase erase d0 d0 jump jump";',
+    '}',
+    '#touchpad button, #touchpad select {',
+    '  min-width: 48px;',
+    '  min-height: 48px;',
+    '  margin: 0;',
+    '  border: 1px solid #8a8a8a;',
+    '  border-radius: 10px;',
+    '  background: #ffffff;',
+    '  color: #202020;',
+    '  font: bold 16px sans-serif;',
+    '  padding: 0 2px;',
+    '}',
+    '#touchpad button.digit { font-size: 26px; }',
+    '#touchpad button.erase { font-size: 24px; background: #fbe3e3; }',
+    '#touchpad button.jump { background: #2e8b2e; color: #ffffff; border-color: #1f6a1f; }',
+    '#touchpad button.operation.on { background: #3c78d8; color: #ffffff; border-color: #2a5cab; }',
+    '#touchpad button:active { filter: brightness(0.85); }'
+  ].join('\n');
+  document.head.appendChild(style);
+
+  var pad = document.createElement('div');
+  pad.id = 'touchpad';
+  pad.hidden = true;
+
+  function module() {
+    var loader = window.plusszoLoader;
+    return loader && loader.module && loader.module();
+  }
+  function call(name) {
+    var m = module();
+    if (m && typeof m[name] === 'function')
+      m[name].apply(null, Array.prototype.slice.call(arguments, 1));
+  }
+
+  var canvas = null;
+  // After a key, the keyboard goes back to the game (a cover keyboard types on).
+  function backToGame() {
+    if (canvas && !canvas.contains(document.activeElement))
+      canvas.focus({ preventScroll: true });
+  }
+
+  function key(id, area, text, label, press) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.id = id;
+    button.textContent = text;
+    button.style.gridArea = area;
+    if (label)
+      button.setAttribute('aria-label', label);
+    button.addEventListener('click', function () {
+      press();
+      backToGame();
+    });
+    pad.appendChild(button);
+    return button;
+  }
+
+  var plus = key('pad-plus', 'plus', 'Összeadás', '', function () { call('plusszoPadOperation', true); });
+  var minus = key('pad-minus', 'minus', 'Kivonás', '', function () { call('plusszoPadOperation', false); });
+  plus.className = minus.className = 'operation';
+  var limit = document.createElement('select');
+  limit.id = 'pad-limit';
+  limit.style.gridArea = 'limit';
+  limit.setAttribute('aria-label', 'Számolás');
+  limit.addEventListener('change', function () {
+    call('plusszoPadLimit', limit.selectedIndex);
+    backToGame();
+  });
+  pad.appendChild(limit);
+  for (var d = 0; d <= 9; d++) {
+    (function (digit) {
+      key('pad-digit-' + digit, 'd' + digit, String(digit), '', function () { call('plusszoPadDigit', digit); })
+        .className = 'digit';
+    })(d);
+  }
+  key('pad-erase', 'erase', '⌫', 'Törlés', function () { call('plusszoPadErase'); }).className = 'erase';
+  var jump = key('pad-jump', 'jump', 'Ugorj!', '', function () { call('plusszoPadJump'); });
+  jump.className = 'jump';
+
+  // What the program shows on its own controls.
+  function show(caption, addition, limits, chosen) {
+    jump.textContent = caption;
+    plus.classList.toggle('on', addition);
+    minus.classList.toggle('on', !addition);
+    plus.setAttribute('aria-pressed', String(addition));
+    minus.setAttribute('aria-pressed', String(!addition));
+    var names = Array.prototype.map.call(limit.options, function (o) { return o.text; });
+    if (names.join('\n') !== limits.join('\n')) {
+      limit.textContent = '';
+      limits.forEach(function (name) { limit.add(new Option(name)); });
+    }
+    limit.selectedIndex = chosen;
+  }
+
+  // The phone's own keyboard stays down while the pad is there: on the game's
+  // canvas and on any text field Qt adds to the page for it.
+  function noKeyboard(element) {
+    if (element.tagName === 'CANVAS' || (element.tagName === 'INPUT' && !pad.contains(element)))
+      element.setAttribute('inputmode', 'none');
+  }
+
+  function open() {
+    if (!pad.hidden)
+      return;
+    pad.hidden = false;
+    if (canvas) {
+      noKeyboard(canvas);
+      readOnScreenKeyboard();
+    }
+    Array.prototype.forEach.call(document.querySelectorAll('input'), noKeyboard);
+    new MutationObserver(function (changes) {
+      changes.forEach(function (change) {
+        Array.prototype.forEach.call(change.addedNodes, function (node) {
+          if (node.nodeType === 1)
+            noKeyboard(node);
+        });
+      });
+    }).observe(document.body, { childList: true, subtree: true });
+    // The page fits the game and the pad again, and the program follows.
+    window.dispatchEvent(new Event('resize'));
+  }
+
+  // The game's box {scale, left, top} and the pad's place, for a window of
+  // the page; null while there is no pad.
+  function arrange(designWidth, designHeight) {
+    if (pad.hidden)
+      return null;
+    var W = window.innerWidth, H = window.innerHeight;
+    var landscape = W > H;
+    var rows = landscape ? LANDSCAPE_ROWS : PORTRAIT_ROWS;
+    var least = rows * KEY + (rows + 1) * GAP;
+    var most = rows * TALL_KEY + (rows + 1) * GAP;
+    var scale, gameWidth, gameHeight, box = {};
+    if (landscape) {
+      scale = Math.min((W - LANDSCAPE_WIDTH) / designWidth, H / designHeight);
+      gameWidth = Math.ceil(designWidth * scale - 1e-6);
+      gameHeight = Math.ceil(designHeight * scale - 1e-6);
+      var padWidth = Math.min(W - gameWidth, WIDEST);
+      var padHeight = Math.min(H, most);
+      box.left = Math.max(0, Math.floor((W - gameWidth - padWidth) / 2));
+      box.top = Math.max(0, Math.floor((H - gameHeight) / 2));
+      place(box.left + gameWidth, Math.floor((H - padHeight) / 2), padWidth, padHeight);
+    } else {
+      scale = Math.min(W / designWidth, (H - least) / designHeight);
+      gameWidth = Math.ceil(designWidth * scale - 1e-6);
+      gameHeight = Math.ceil(designHeight * scale - 1e-6);
+      var width = Math.min(W, WIDEST);
+      var height = Math.min(H - gameHeight, most);
+      box.left = Math.max(0, Math.floor((W - gameWidth) / 2));
+      box.top = Math.max(0, Math.floor((H - gameHeight - height) / 2));
+      place(Math.floor((W - width) / 2), box.top + gameHeight, width, height);
+    }
+    pad.className = landscape ? 'landscape' : 'portrait';
+    box.scale = scale;
+    return box;
+  }
+
+  function place(left, top, width, height) {
+    pad.style.left = left + 'px';
+    pad.style.top = top + 'px';
+    pad.style.width = width + 'px';
+    pad.style.height = height + 'px';
+  }
+
+  // Text an on-screen keyboard sends: a keydown with key code 229 (or none at
+  // all) and then an input event. The canvas holds no text, so no input event
+  // ever comes from it: on a finger's device a text field over the game (one
+  // pixel, transparent) takes the keyboard whenever the canvas would. Its key
+  // events are handed on to the canvas, where Qt reads them; what Qt cannot
+  // read there (key code 229) arrives as an input event and is handed to the
+  // program as typed keys.
+  var KEY_FIELDS = ['key', 'code', 'location', 'ctrlKey', 'shiftKey', 'altKey', 'metaKey', 'repeat',
+                    'isComposing', 'charCode', 'keyCode', 'which'];
+  function readOnScreenKeyboard() {
+    var field = document.createElement('input');
+    field.type = 'text';
+    field.id = 'keyboardtext';
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.setAttribute('autocapitalize', 'off');
+    field.setAttribute('autocorrect', 'off');
+    field.setAttribute('aria-hidden', 'true');
+    field.style.cssText = 'position:absolute;left:0;top:0;width:1px;height:1px;padding:0;border:0;' +
+                          'opacity:0;font-size:16px;caret-color:transparent';
+    canvas.parentNode.appendChild(field);
+    // One space stays in the field, so that an on-screen Backspace has
+    // something to delete, and says so with an input event.
+    function ready() {
+      field.value = ' ';
+      field.setSelectionRange(1, 1);
+    }
+    canvas.addEventListener('focus', function () {
+      field.focus({ preventScroll: true });
+      ready();
+    });
+    var readByQt = false;
+    function handOn(event) {
+      var unread = event.keyCode === 229 || event.key === 'Unidentified' || event.key === 'Process';
+      // Between a key's press and its release, text is the key's own.
+      readByQt = event.type === 'keydown' && !unread;
+      if (unread)
+        return;
+      var init = { bubbles: true, cancelable: true };
+      KEY_FIELDS.forEach(function (name) { init[name] = event[name]; });
+      var copy = new KeyboardEvent(event.type, init);
+      canvas.dispatchEvent(copy);
+      if (copy.defaultPrevented)
+        event.preventDefault();
+    }
+    field.addEventListener('keydown', handOn);
+    field.addEventListener('keyup', handOn);
+    field.addEventListener('input', function (event) {
+      var text = event.inputType === 'deleteContentBackward' ? '\b' : (event.data || '');
+      if (!readByQt && text)
+        call('plusszoTypeText', text);
+      readByQt = false;
+      ready();
+    });
+    if (document.activeElement === canvas)
+      field.focus({ preventScroll: true });
+    ready();
+  }
+
+  window.plusszoTouchPad = {
+    // The page's canvas is there: the pad goes beside it, and opens at once on
+    // a finger's device, else at the first touch.
+    attach: function (gameCanvas) {
+      canvas = gameCanvas;
+      document.body.appendChild(pad);
+      if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches)
+        open();
+      else
+        window.addEventListener('touchstart', open, { capture: true, passive: true, once: true });
+    },
+    arrange: arrange,
+    show: show
+  };
+})();
