@@ -168,6 +168,8 @@ void TSceneView::ShowExercise()
     SetColours(islandLabel(movable), clAqua, clGreen);
     imgEmber->AssignPicture(img1->Picture());
     imgEmber->Refresh();
+    shownFrame_ = game::JumpFrame::Standing;
+    shownFacingRight_ = framesFaceRight_;
 }
 
 void TSceneView::ShowScene()
@@ -202,19 +204,22 @@ void TSceneView::ShowFigure()
     const game::FigurePosition& figure = state_.Figure();
     if (figure.left != imgEmber->x() || figure.top != imgEmber->y())
         imgEmber->move(figure.left, figure.top);
-}
-
-void TSceneView::ShowFrame(game::JumpFrame frame)
-{
-    const auto show = [this](int number) { imgEmber->AssignPicture(imgFrames[number - 1]->Picture()); };
+    const game::JumpFrame frame = state_.Frame();
+    if (frame == shownFrame_ && framesFaceRight_ == shownFacingRight_)
+        return;
+    int number = 1;  // img1 .. img6
     switch (frame) {
-    case game::JumpFrame::Crouch: show(2); break;
-    case game::JumpFrame::DeepCrouch: show(3); break;
-    case game::JumpFrame::Stretched: show(4); break;
-    case game::JumpFrame::ArmsUp: show(5); break;
-    case game::JumpFrame::ArmsDown: show(6); break;
+    case game::JumpFrame::Crouch: number = 2; break;
+    case game::JumpFrame::DeepCrouch: number = 3; break;
+    case game::JumpFrame::Stretched: number = 4; break;
+    case game::JumpFrame::ArmsUp: number = 5; break;
+    case game::JumpFrame::ArmsDown: number = 6; break;
+    case game::JumpFrame::Standing:
     case game::JumpFrame::Unchanged: break;
     }
+    imgEmber->AssignPicture(imgFrames[static_cast<std::size_t>(number - 1)]->Picture());
+    shownFrame_ = frame;
+    shownFacingRight_ = framesFaceRight_;
 }
 
 void TSceneView::ShowVerdict()

@@ -34,8 +34,8 @@ public:
     void ShowExercise();
     // Every piece where the state's layout puts it, numbers and figure included.
     void ShowScene();
+    // The figure where the state has it, in its frame, facing its way.
     void ShowFigure();
-    void ShowFrame(game::JumpFrame frame);
     // The verdict above the islands, or nothing while there is none.
     void ShowVerdict();
     void ShowClouds();
@@ -77,4 +77,6 @@ private:
 
     const game::GameState& state_;
     bool framesFaceRight_ = true;  // as the pictures were drawn
+    game::JumpFrame shownFrame_ = game::JumpFrame::Standing;  // the figure's picture ...
+    bool shownFacingRight_ = true;                            // ... and its facing
 };

@@ -30,7 +30,6 @@ void TfrmPlusszo::tmrUgrasTimer()
         state_.JumpState() == game::JumpState::Idle ? static_cast<int>(ProgramRandom().Below(100)) : 0;
     const game::JumpTickResult result = state_.JumpTick(idleDraw);
     pnlFo->ShowFigure();
-    pnlFo->ShowFrame(result.frame);
     if (result.interval != 0)
         tmrUgras->setInterval(result.interval);
     if (result.judged) {

@@ -48,6 +48,7 @@ void GameState::Setup(bool addition)
 {
     setup_ = SetupFor(pair_, addition);
     SetFacing(setup_.facingRight);
+    frame_ = JumpFrame::Standing;
     movableNumber_ = 0;
     exerciseSet_ = true;
     LayoutScene();
@@ -133,6 +134,8 @@ JumpTickResult GameState::JumpTick(int idleDraw)
 {
     const JumpScene scene = JumpSceneNow();
     const JumpTickResult result = game::JumpTick(motion_, figure_, scene, AnswerIsRight(), idleDraw);
+    if (result.frame != JumpFrame::Unchanged)
+        frame_ = result.frame;
     if (result.judged) {
         readyToJump_ = false;
         restOffset_ = figure_.left - scene.landingLeft;

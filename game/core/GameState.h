@@ -109,6 +109,9 @@ public:
     // Where the figure stands. A new layout of the scene (a resize) puts it on
     // its island before the jump, and where it landed or sank after the verdict.
     const FigurePosition& Figure() const { return figure_; }
+    // The figure's frame: standing at a new exercise, then as the jump's ticks
+    // change it. It faces the way FacingRight says.
+    JumpFrame Frame() const { return frame_; }
     game::JumpState JumpState() const { return motion_.state; }
 
     game::Verdict Verdict() const { return verdict_; }
@@ -170,6 +173,7 @@ private:
     int restOffset_ = 0;     // px, where the judged figure stands from the landing place
     JumpMotion motion_;
     FigurePosition figure_;
+    JumpFrame frame_ = JumpFrame::Standing;
     game::Verdict verdict_ = Verdict::None;
     Score score_;
     bool facingRight_ = true;

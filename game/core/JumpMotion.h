@@ -19,7 +19,16 @@ enum class JumpState : std::int32_t {
     Idle = 7,          // a gesture every 300 ms until the next exercise
 };
 
-enum class JumpFrame { Unchanged, Crouch /*img2*/, DeepCrouch /*img3*/, Stretched /*img4*/, ArmsUp /*img5*/, ArmsDown /*img6*/ };
+// The figure's frames; a tick that leaves the frame as it was gives Unchanged.
+enum class JumpFrame {
+    Unchanged,
+    Crouch /*img2*/,
+    DeepCrouch /*img3*/,
+    Stretched /*img4*/,
+    ArmsUp /*img5*/,
+    ArmsDown /*img6*/,
+    Standing /*img1*/,
+};
 
 // The figure as the jump moves it: Left and Top in pixels, PosY exact.
 struct FigurePosition {
