@@ -10,11 +10,8 @@
 void TfrmPlusszo::followStartChoices()
 {
     const platform::StartRequest asked = platform::ProgramStartChoices().Asked();
-    if (asked.operation) {
-        const QSignalBlocker quietAddition(rbPlusszo);
-        const QSignalBlocker quietSubtraction(rbKivon);
-        (*asked.operation == platform::StartOperation::Subtraction ? rbKivon : rbPlusszo)->setChecked(true);
-    }
+    if (asked.operation)
+        state_.ChooseOperation(*asked.operation == platform::StartOperation::Addition);
     if (asked.limit) {
         // An entry's number picks that entry; another number stands in the
         // list as if a child had typed it. FormCreate takes the limit from the

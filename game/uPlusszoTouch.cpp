@@ -22,7 +22,7 @@ void TfrmPlusszo::connectTouchPanel()
     connect(touchPanel_, &platform::TouchPanel::ErasePressed, this,
             Guard([this] { typeOnAnswer(Qt::Key_Backspace, QString()); }));
     connect(touchPanel_, &platform::TouchPanel::JumpPressed, this, Guard([this] {
-                if (spbUj->isEnabled())
+                if (!state_.Flying())
                     spbUj->click();
             }));
     connect(touchPanel_, &platform::TouchPanel::OperationChosen, this, Guard([this](bool addition) {
@@ -30,7 +30,7 @@ void TfrmPlusszo::connectTouchPanel()
                 showTouchPanel();
             }));
     connect(touchPanel_, &platform::TouchPanel::LimitChosen, this, Guard([this](int entry) {
-                if (cobMax->isEnabled() && entry >= 0 && entry < cobMax->count()) {
+                if (!state_.Flying() && entry >= 0 && entry < cobMax->count()) {
                     cobMax->setCurrentIndex(entry);
                     cobMaxChange();
                 }
@@ -45,20 +45,20 @@ void TfrmPlusszo::showTouchPanel()
 {
     if (touchPanel_ == nullptr)
         return;
-    const bool addition = rbPlusszo->isChecked();
+    const bool addition = state_.AdditionChosen();
     pnlFo->pnlHely1->setProperty("fingerReach", !addition);
     pnlFo->pnlHely2->setProperty("fingerReach", addition);
     QStringList limits;
     for (int i = 0; i < cobMax->count(); ++i)
         limits << cobMax->itemText(i);
-    touchPanel_->Show(spbUj->text(), addition, limits, cobMax->currentIndex());
+    touchPanel_->Show(spbUj->text(), addition, limits, state_.LimitEntry());
 }
 
 // A key typed into the answer box, as the keyboard types it: from wherever
 // the keyboard was, the box takes it with its text selected.
 void TfrmPlusszo::typeOnAnswer(int key, const QString& text)
 {
-    if (!edtEredm->isEnabled())
+    if (!state_.AnswerOpen())
         return;
     if (focusWidget() != edtEredm)
         takeAnswerFocus();
