@@ -72,7 +72,9 @@ protected:
     }
 
 private:
-    // The widget made for dragging nearest to the touch, within reach.
+    // The widget made for dragging nearest to the touch, within reach. Only
+    // a touch on what lies around it counts (the scene an island stands in),
+    // not one on a control of its own nearby.
     static QWidget* nearest(const QWidget& touched, const QPoint& global)
     {
         const double reach = FingerReachCss / PageScale();
@@ -80,6 +82,9 @@ private:
         double bestDistance = reach;
         for (QWidget* candidate : touched.window()->findChildren<QWidget*>()) {
             if (!madeForDragging(*candidate) || !candidate->isVisible() || !candidate->isEnabled())
+                continue;
+            const QWidget* around = candidate->parentWidget();
+            if (around == nullptr || (around != &touched && !around->isAncestorOf(&touched)))
                 continue;
             const double d = distance(*candidate, global);
             if (d <= bestDistance) {
