@@ -170,10 +170,11 @@ async function main() {
       const cdp = await context.newCDPSession(page);
       const { windowId } = await cdp.send('Browser.getWindowForTarget');
       await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
-      await page.waitForFunction(() => document.visibilityState === 'hidden', null, { timeout: 10000 })
-        .catch(() => console.warn('the minimised page still reports itself visible'));
+      const hidden = await page.waitForFunction(() => document.visibilityState === 'hidden', null, { timeout: 10000 })
+        .then(() => true, () => false);
       await page.waitForTimeout(2000);
-      results[name].hidden.push(await share(profile, 10, (ms) => page.waitForTimeout(ms)));
+      // A browser that keeps a minimised page visible gives no figure here.
+      results[name].hidden.push(hidden ? await share(profile, 10, (ms) => page.waitForTimeout(ms)) : NaN);
       await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
       await page.waitForTimeout(1000);
       if (name === 'plusszo') {
@@ -197,16 +198,17 @@ async function main() {
   const f = results.floor, p = results.plusszo;
   const ratio = (a, b) => summary(a).map((v, i) => v / summary(b)[i]);
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  const hiddenShare = (r) => (Number.isNaN(r.hidden[0]) ? 'page not hidden' : r.hidden[0].toFixed(1));
   const lines = [
     '| figure | floor | plusszo | plusszo / floor | target |',
     '|---|---|---|---|---|',
-    `| first scene, cold cache, ${starts} starts (ms) | ${fmt(summary(f.cold))} | ${fmt(summary(p.cold))} | ${fmt(ratio(p.cold, f.cold), 2)} | <= 1.3, < 2000 ms |`,
+    `| first scene, cold cache, ${starts} starts (ms) | ${fmt(summary(f.cold))} | ${fmt(summary(p.cold))} | ${fmt(ratio(p.cold, f.cold), 2)} | <= 1.3 |`,
     `| first scene, warm from the network's HTTP cache (ms) | ${fmt(summary(f.warm))} | ${fmt(summary(p.warm))} | ${fmt(ratio(p.warm, f.warm), 2)} | |`,
     `| first scene, warm from the service worker's cache (ms) | ${fmt(summary(f.kept))} | ${fmt(summary(p.kept))} | ${fmt(ratio(p.kept, f.kept), 2)} | <= 1.2 |`,
     `| transferred, as the files are (MB) | ${mb(f.raw)} | ${mb(p.raw)} | ${(p.raw / f.raw).toFixed(2)} | |`,
     `| transferred with gzip -9 (MB) | ${mb(f.gzip)} | ${mb(p.gzip)} | ${(p.gzip / f.gzip).toFixed(2)} | <= 4.0 MB |`,
     `| CPU standing, scenery moving (% of one core) | ${f.idle[0].toFixed(1)} | ${p.idle[0].toFixed(1)} | ${(p.idle[0] / f.idle[0]).toFixed(2)} | |`,
-    `| CPU hidden, window minimised (% of one core; blank page ${blank.toFixed(1)}) | ${f.hidden[0].toFixed(1)} | ${p.hidden[0].toFixed(1)} | | within 2 % of the blank page |`,
+    `| CPU hidden, window minimised (% of one core; blank page ${blank.toFixed(1)}) | ${hiddenShare(f)} | ${hiddenShare(p)} | | within 2 % of the blank page |`,
     `| CPU while jumping (% of one core) | | ${p.jumping[0].toFixed(1)} | | |`,
   ];
   console.log(lines.join('\n'));

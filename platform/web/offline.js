@@ -38,13 +38,26 @@
     return;
   }
 
-  // Registers the worker, or asks the one registered to look for a newer build.
+  // Registers the worker, or asks the one registered to look for a newer
+  // build: once the page has settled (a check asked for while the worker is
+  // still serving the page's files can be passed over), then every half hour
+  // for a page left open all day.
+  var CHECK_AFTER = 2000;  // ms
+  var CHECK_EVERY = 30 * 60 * 1000;  // ms
+  function check(registration) {
+    registration.update().catch(function (error) {
+      // Offline, the check for a newer build fails; the kept build plays on.
+      console.info('plusszo: no newer build looked for: ' + error);
+    });
+  }
   function register() {
     container.getRegistration().then(function (registration) {
-      return registration ? registration.update() : container.register('sw.js');
+      return registration || container.register('sw.js');
+    }).then(function (registration) {
+      setTimeout(function () { check(registration); }, CHECK_AFTER);
+      setInterval(function () { check(registration); }, CHECK_EVERY);
     }).catch(function (error) {
-      // Offline, the check for a newer build fails; the kept build plays on.
-      console.info('plusszo: the offline copy was not updated: ' + error);
+      console.info('plusszo: the game is not kept offline: ' + error);
     });
   }
 
