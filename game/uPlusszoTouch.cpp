@@ -66,4 +66,7 @@ void TfrmPlusszo::typeOnAnswer(int key, const QString& text)
     QCoreApplication::sendEvent(edtEredm, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(edtEredm, &release);
+    // A pad's key is never held: its release counts at once, without the
+    // wait that tells a held key's repeats from its real release.
+    takeKeyReleaseNow();
 }
