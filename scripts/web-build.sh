@@ -15,17 +15,24 @@
 # The build itself stays in $PLUSSZO_WEB_BUILD (default build-web), with the
 # core tests built for Node and the benchmark's floor program.
 #
-# Qt for WebAssembly comes from the archive qt6-wasm-lean-6.4.2.tar.xz (Qt
-# optimised for size, without the widgets, dialogs and formats the game does
-# not use) in $PLUSSZO_WEB_QT (default: ../shared/web-qt beside the source
-# folder). Without it, scripts/web-qt.sh makes the archive from Debian's Qt
-# source into build-web-qt/ (about an hour on 2 cores, once).
+# Qt for WebAssembly comes from an archive in $PLUSSZO_WEB_QT (default:
+# ../shared/web-qt beside the source folder): qt6-wasm-6.4.2.tar.xz, or with
+# PLUSSZO_WEB_QT_VARIANT=lean qt6-wasm-lean-6.4.2.tar.xz (Qt optimised for
+# size, without the widgets, dialogs and formats the game does not use).
+# Without it, scripts/web-qt.sh makes the archive from Debian's Qt source into
+# build-web-qt/ (about an hour on 2 cores, once).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
 out="$(realpath -m "$1")"
 build="$(realpath -m "${PLUSSZO_WEB_BUILD:-$repo/build-web}")"
-qt_archive_name=qt6-wasm-lean-6.4.2.tar.xz
+# Both archives unpack to qt6-wasm-6.4.2/.
+variant="${PLUSSZO_WEB_QT_VARIANT:-full}"
+case "$variant" in
+  lean) qt_archive_name=qt6-wasm-lean-6.4.2.tar.xz ;;
+  full) qt_archive_name=qt6-wasm-6.4.2.tar.xz ;;
+  *) echo "PLUSSZO_WEB_QT_VARIANT must be lean or full, not $variant" >&2; exit 2 ;;
+esac
 qt_unpacks_to=qt6-wasm-6.4.2
 qt_dir="${PLUSSZO_WEB_QT:-$repo/../shared/web-qt}"
 
@@ -33,7 +40,7 @@ qt_dir="${PLUSSZO_WEB_QT:-$repo/../shared/web-qt}"
 
 . "$repo/scripts/qt-archive.sh"
 unpack_qt_archive "$qt_archive_name" "$qt_dir" "$repo/build-web-qt" "$build" "Qt for WebAssembly" \
-  env OUT="$repo/build-web-qt" VARIANT=lean "$repo/scripts/web-qt.sh" "$repo/build-web-qt/work"
+  env OUT="$repo/build-web-qt" VARIANT="$variant" "$repo/scripts/web-qt.sh" "$repo/build-web-qt/work"
 
 # Debian's emscripten runs its optimiser with the machine's node, which must
 # find Debian's acorn; its cache is its own, prebuilt (EM_CACHE stays unset).
