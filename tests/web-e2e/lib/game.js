@@ -262,8 +262,14 @@ class Game {
   // The exercise's result (addition), read from the screen: the black island
   // gives the first number; each possible second number is written into the
   // answer box, and the one most like the exercise's is taken. Leaves the box at 0.
+  // The box is set to 0 first: a green island standing on the first number
+  // covers the black one, which then cannot be read.
   async findAnswer() {
-    const [start] = await this.islandNumbers();
+    await this.typeAnswer('0');
+    const [start] = await waitUntil(async () => {
+      const numbers = await this.islandNumbers();
+      return numbers[1] === 0 && numbers[0] !== null && numbers;
+    }, 'the black island beside the green one at 0');
     const scored = [];
     for (let second = 0; start + second <= this.limit; second++) {
       if (start + second < Math.max(start, Math.floor(this.limit / 2)))
