@@ -1,6 +1,7 @@
 #include "settings/SettingsPlace.h"
 
 #include "platform/os/NewFileBeside.h"
+#include "platform/os/ProcessInfo.h"
 #include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,8 @@ TEST(SettingsPlace, ReadsBesideTheProgramWritesWhereItCan)
 TEST(SettingsPlace, PagesGoBesideTheProgramOrIntoTheUsersDataFolder)
 {
     constexpr const char* dataDir = "/home/anna/.local/share/plusszo";
-    constexpr const char* userPage = "/home/anna/.local/share/plusszo/sugo1.htm";
+    // The separator added to a folder given without one is the system's own.
+    const std::string userPage = std::string(dataDir) + os::PathSeparator() + "sugo1.htm";
     struct PageCase {
         const char* what;
         const char* programDir;
@@ -105,7 +107,7 @@ TEST(SettingsPlace, PagesGoBesideTheProgramOrIntoTheUsersDataFolder)
         const char* userDataDir;
         bool folderMade;
         std::set<std::string> writable;
-        const char* expected;
+        std::string expected;
     };
     const PageCase cases[] = {
         {"writable own folder", "/home/anna/plusszo/", false, dataDir, true, {"/home/anna/plusszo/sugo1.htm"},
@@ -113,7 +115,7 @@ TEST(SettingsPlace, PagesGoBesideTheProgramOrIntoTheUsersDataFolder)
         {"read-only own folder", "/opt/plusszo/", false, dataDir, true, {}, userPage},
         {"installed, folder writable (root)", "/usr/bin/", true, dataDir, true, {"/usr/bin/sugo1.htm"}, userPage},
         {"user folder given with its separator", "/opt/plusszo/", true, "/home/anna/.local/share/plusszo/", true, {},
-         userPage},
+         "/home/anna/.local/share/plusszo/sugo1.htm"},
         {"user folder cannot be made", "/opt/plusszo/", false, dataDir, false, {}, "/opt/plusszo/sugo1.htm"},
         {"installed, no user folder", "/usr/bin/", true, "", true, {}, ""},
         {"installed, user folder cannot be made", "/usr/bin/", true, dataDir, false, {}, ""},
