@@ -284,7 +284,8 @@ async function closeKey(game) {
 
 // The share of pixels unlike the face of the browser window's toolbar where
 // its address line would stand: right of the green back and forward arrows,
-// on their level. Null while no arrows are drawn in the game's upper half.
+// on their level (the field's white is only a little lighter than the face).
+// Null while no arrows are drawn in the game's upper half.
 async function addressPlace(game) {
   const height = Math.round(game.px(240));
   const picture = await game.grab(game.left, game.top, game.width, height);
@@ -306,7 +307,7 @@ async function addressPlace(game) {
   for (let y = middle - Math.round(game.px(8)); y <= middle + Math.round(game.px(8)); y++)
     for (let x = left + Math.round(game.px(80)); x < left + Math.round(game.px(480)); x++, all++) {
       const pixel = picture.pixel(x, y);
-      unlike += pixel.some((c, i) => Math.abs(c - face[i]) > 30) ? 1 : 0;
+      unlike += pixel.some((c, i) => Math.abs(c - face[i]) > 10) ? 1 : 0;
     }
   return { unlike: unlike / all };
 }
