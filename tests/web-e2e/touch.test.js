@@ -228,11 +228,47 @@ for (const [name, device] of [['phone', PHONE], ['tablet', TABLET]]) {
   });
 }
 
-// The white of a page window over the sky, in the game's box.
-async function whiteOverSky(game) {
+// A pinch of two other fingers that starts and ends while one finger drags
+// the green island: the island goes on following the dragging finger and
+// stays where it lifts, and the answer box says the same (its up arrow then
+// moves the island one further).
+test('a pinch while a finger drags the island leaves the island where that finger lifts', async () => {
+  const session = await openGame(PHONE);
+  const { game, page } = session;
+  const [, green] = await waitUntil(async () => {
+    const islands = await game.islands();
+    return islands[1] !== null && islands;
+  }, 'the green island');
+  const cdp = await page.context().newCDPSession(page);
+  const y = game.islandTop + Math.round(game.px(8));
+  const x = Math.round(green), dx = game.unit() * 3;
+  const sky = Math.round(game.sceneTop + game.px(120)), middle = Math.round(game.left + game.width / 2);
+  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const dragging = (step) => ({ x: Math.round(x + dx * step / 12), y, id: 1 });
+  const pinch = (spread) => [{ x: middle - spread, y: sky, id: 2 }, { x: middle + spread, y: sky, id: 3 }];
+  await send('touchStart', [dragging(0)]);
+  for (let step = 1; step <= 4; step++)
+    await send('touchMove', [dragging(step)]);
+  await send('touchStart', [dragging(4), ...pinch(20)]);
+  for (let step = 5; step <= 8; step++)
+    await send('touchMove', [dragging(step), ...pinch(20 + 15 * (step - 4))]);
+  await send('touchMove', [dragging(8)]);  // the pinch's fingers lift
+  for (let step = 9; step <= 12; step++)
+    await send('touchMove', [dragging(step)]);
+  await send('touchEnd', []);
+  await cdp.detach();
+  await waitUntil(async () => (await game.islandNumbers())[1] === 3, 'the island where the dragging finger lifted');
+  await page.touchscreen.tap(...await game.upArrow());
+  await waitUntil(async () => (await game.islandNumbers())[1] === 4, 'the island one further by the up arrow');
+  await closeGame(session);
+});
+
+// The share of a row across the sky, in the game's box, that a side window
+// covers with its colour (the page's white, Névjegy's navy).
+async function overSky(game, colour) {
   const y = game.sceneTop + Math.round(game.px(100));
   const picture = await game.grab(game.left, y, game.width, 1);
-  return picture.find([255, 255, 255], game.left, y, game.left + game.width, y + 1).length / game.width;
+  return picture.find(colour, game.left, y, game.left + game.width, y + 1).length / game.width;
 }
 
 // The close key of a side window: its red square, measured.
@@ -246,14 +282,45 @@ async function closeKey(game) {
   return { x: (x0 + x1) / 2, y: (y0 + y1) / 2, width: x1 - x0, height: y1 - y0, right: x1, bottom: y1 };
 }
 
+// The share of pixels unlike the face of the browser window's toolbar where
+// its address line would stand: right of the green back and forward arrows,
+// on their level (the field's white is only a little lighter than the face).
+// Null while no arrows are drawn in the game's upper half.
+async function addressPlace(game) {
+  const height = Math.round(game.px(240));
+  const picture = await game.grab(game.left, game.top, game.width, height);
+  const green = [];
+  for (let y = game.top; y < game.top + height; y++)
+    for (let x = game.left; x < game.left + game.width; x++) {
+      const [r, g, b] = picture.pixel(x, y);
+      if (g - r > 60 && g - b > 60)
+        green.push([x, y]);
+    }
+  // The arrows are the topmost green (the page below has green headings).
+  const arrows = green.length ? green.filter(([, y]) => y < green[0][1] + game.px(20)) : [];
+  if (arrows.length < 20)
+    return null;
+  const left = Math.min(...arrows.map(([x]) => x));
+  const middle = Math.round((Math.min(...arrows.map(([, y]) => y)) + Math.max(...arrows.map(([, y]) => y))) / 2);
+  const face = picture.pixel(left - Math.round(game.px(4)), middle);
+  let unlike = 0, all = 0;
+  for (let y = middle - Math.round(game.px(8)); y <= middle + Math.round(game.px(8)); y++)
+    for (let x = left + Math.round(game.px(80)); x < left + Math.round(game.px(480)); x++, all++) {
+      const pixel = picture.pixel(x, y);
+      unlike += pixel.some((c, i) => Math.abs(c - face[i]) > 10) ? 1 : 0;
+    }
+  return { unlike: unlike / all };
+}
+
+const WHITE = [255, 255, 255], NAVY = [0, 0, 128];
 for (const [orientation, viewport] of [['portrait', { width: 390, height: 844 }], ['landscape', { width: 844, height: 390 }]]) {
-  test(`on a phone in ${orientation}, Súgó and Vásárlás open and close with one tap each; the help page scrolls by a swipe`, async () => {
+  test(`on a phone in ${orientation}, each side window opens and closes with one tap; the help page scrolls by a swipe; no file's path is shown`, async () => {
     const session = await openGame({ ...PHONE, viewport });
     const { game, page } = session;
     const menuY = Math.round((game.top + game.sceneTop) / 2);
-    for (const [entry, x] of [['Súgó', 18], ['Vásárlás', 70]]) {
+    for (const [entry, x, colour] of [['Súgó', 18, WHITE], ['Vásárlás', 70, WHITE], ['Névjegy', 140, NAVY]]) {
       await page.touchscreen.tap(Math.round(game.left + game.px(x)), menuY);
-      await waitUntil(async () => (await whiteOverSky(game)) > 0.5, `the ${entry} window`);
+      await waitUntil(async () => (await overSky(game, colour)) > 0.2, `the ${entry} window`);
       const key = await waitUntil(() => closeKey(game), `the ${entry} window's close key`);
       assert.ok(key.width >= 44 && key.height >= 44, `${entry}: ${JSON.stringify(key)}`);
       assert.ok(key.right <= game.left + game.width && key.bottom <= game.top + game.height, 'inside the screen');
@@ -273,8 +340,15 @@ for (const [orientation, viewport] of [['portrait', { width: 390, height: 844 }]
         await cdp.detach();
         await waitUntil(async () => (await text()) !== before, 'the help page scrolled');
       }
+      if (entry === 'Vásárlás') {
+        // The toolbar keeps its arrows, but no address line (a white field
+        // with the page's file path in it) stands beside them.
+        const { unlike } = await waitUntil(() => addressPlace(game), 'the browser window\'s toolbar');
+        assert.ok(unlike < 0.02, `the address line's place: ${unlike} unlike the toolbar`);
+      }
       await page.touchscreen.tap(Math.round(key.x), Math.round(key.y));
-      await waitUntil(async () => (await whiteOverSky(game)) < 0.1, `the ${entry} window closed`);
+      await waitUntil(async () => (await overSky(game, colour)) < 0.05 && !(await closeKey(game)),
+                      `the ${entry} window closed`);
     }
     await closeGame(session);
   });
