@@ -26,7 +26,7 @@ async function withProfile(use) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-app-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.PLUSSZO_CHROMIUM || '/usr/bin/chromium', headless: true, args: ARGS,
-    viewport: { width: 1024, height: 768 } });
+    viewport: { width: 800, height: 473 } });
   try {
     await use(context, context.pages()[0] || await context.newPage());
   } finally {

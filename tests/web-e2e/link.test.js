@@ -38,7 +38,7 @@ async function lineRunsTo(game, limit) {
 }
 
 async function newPage() {
-  const context = await site.browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await site.browser.newContext({ viewport: { width: 800, height: 473 } });
   const page = await context.newPage();
   return { context, page, game: new Game(page) };
 }

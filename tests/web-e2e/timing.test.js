@@ -65,7 +65,7 @@ async function unitsFlown(game, start) {
 // time of the first frame that shows them is known to the frame. A watch may
 // hide the page at that frame.
 async function openGame() {
-  const context = await site.browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await site.browser.newContext({ viewport: { width: 800, height: 473 } });
   await context.addInitScript(() => {
     const request = window.requestAnimationFrame.bind(window);
     window.plusszoFramesAsked = 0;
