@@ -8,9 +8,9 @@ const { test } = require('node:test');
 
 const { Game, waitUntil } = require('./lib/game');
 const { runs } = require('./lib/png');
-const { servedSite } = require('./lib/site');
+const { gameSessions } = require('./lib/session');
 
-const site = servedSite();
+const site = gameSessions();
 
 // The exercise's operation, by its sign: of the exercise's marks before the
 // '=', a minus is the only one a few rows high ('+' and the digits are tall).

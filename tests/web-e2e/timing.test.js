@@ -9,9 +9,9 @@ const { test } = require('node:test');
 const { Game, waitUntil, BLACK, DESIGN_WIDTH, RED, SHORE_WIDTH, YELLOW } = require('./lib/game');
 
 const VERDICT_ABOVE = 150;  // px from the verdict's top to the islands' top
-const { servedSite } = require('./lib/site');
+const { gameSessions } = require('./lib/session');
 
-const site = servedSite();
+const site = gameSessions();
 
 // The jump's steps, as the game counts them: four steps of 100 ms (two
 // crouches, the rise, the take-off), then flight steps of 10 ms.
