@@ -28,6 +28,8 @@ namespace platform {
 
 class ClockTimer : public QObject {
     Q_OBJECT
+    // Readable by name, for tools that watch a running program's steps.
+    Q_PROPERTY(int interval READ interval)
 public:
     // A monotonic clock in milliseconds.
     using Clock = std::function<std::int64_t()>;

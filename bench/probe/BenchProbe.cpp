@@ -14,6 +14,11 @@
 //                              "Ugorj!" until the verdict label is shown, with the
 //                              jump timer's ticks at 100 ms and at 10 ms.
 //
+// A timer that follows the clock (the game's) runs several steps in one
+// wake-up when the wake-up comes late: its steps, not its wake-ups, are
+// counted, each at the interval it ran at (the interval at the wake-up for
+// the first step, then the one each step's handler left for the next).
+//
 // With BENCH_PROBE_QUIT=first-paint the probe ends the program as soon as the
 // first window has been painted once: a run under a profiler then covers the
 // start-up and the first frame, and nothing after them.
@@ -21,6 +26,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGenericPlugin>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -47,6 +53,7 @@ long long monotonicNs()
 }
 
 class Probe : public QObject {
+    Q_OBJECT
 public:
     explicit Probe(const QString& folder)
         : quitAtFirstPaint_(qEnvironmentVariable("BENCH_PROBE_QUIT") == QLatin1String("first-paint"))
@@ -70,8 +77,12 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Timer:
-            if (auto* timer = qobject_cast<QTimer*>(watched))
-                timerFired(timer);
+            if (auto* timer = qobject_cast<QTimer*>(watched)) {
+                if (QObject* clock = clockTimerOf(timer))
+                    stepInterval_[clock] = clock->property("interval").toInt();
+                else
+                    timerFired(timer);
+            }
             break;
         case QEvent::Show:
             if (auto* widget = qobject_cast<QWidget*>(watched))
@@ -104,10 +115,17 @@ private:
             for (QTimer* timer : window_->findChildren<QTimer*>()) {
                 if (!timer->isActive())
                     continue;
+                if (QObject* clock = clockTimerOf(timer)) {
+                    runningClocks_.insert(clock);
+                    if (waveClock_ == nullptr && clock->property("interval").toInt() == FastInterval)
+                        waveClock_ = clock;
+                    continue;
+                }
                 running_.insert(timer);
                 if (wave_ == nullptr && timer->interval() == FastInterval)
                     wave_ = timer;
             }
+            watchClockTimers();
             for (QPushButton* button : window_->findChildren<QPushButton*>())
                 if (button->text() == JumpCaption) {
                     const QPoint centre = button->mapTo(window_, button->rect().center());
@@ -120,6 +138,40 @@ private:
         }
     }
 
+    // The clock timer whose wake-ups this timer gives, or none.
+    static QObject* clockTimerOf(const QTimer* timer)
+    {
+        QObject* owner = timer->parent();
+        return owner != nullptr && !owner->isWidgetType() &&
+                       owner->metaObject()->indexOfProperty("interval") >= 0 &&
+                       owner->metaObject()->indexOfSignal("timeout()") >= 0
+                   ? owner
+                   : nullptr;
+    }
+
+    // Every clock timer of the main window reports its steps.
+    void watchClockTimers()
+    {
+        for (QObject* child : window_->children())
+            if (child->metaObject()->indexOfProperty("interval") >= 0 && !child->inherits("QTimer") &&
+                child->metaObject()->indexOfSignal("timeout()") >= 0)
+                connect(child, SIGNAL(timeout()), this, SLOT(clockStepped()));
+    }
+
+private slots:
+    // After a clock timer's step has been handled.
+    void clockStepped()
+    {
+        QObject* clock = sender();
+        const int ranAt = stepInterval_.value(clock);
+        stepInterval_[clock] = clock->property("interval").toInt();  // the next owed step's
+        if (clock == waveClock_)
+            countWaveTick();
+        else if (jumping_ && !runningClocks_.contains(clock))
+            countJumpTick(ranAt);
+    }
+
+private:
     void launched()
     {
         jumping_ = true;
@@ -129,18 +181,27 @@ private:
 
     void timerFired(QTimer* timer)
     {
-        if (timer == wave_) {
-            char line[64];
-            const int length = std::snprintf(line, sizeof line, "%20lld %20lld\n", ++ticks_, monotonicNs());
-            if (ticksFile_ >= 0 && ::pwrite(ticksFile_, line, static_cast<size_t>(length), 0) < 0)
-                ticksFile_ = -1;
-        } else if (jumping_ && !running_.contains(timer) && ownedByWindow(timer)) {
+        if (timer == wave_)
+            countWaveTick();
+        else if (jumping_ && !running_.contains(timer) && ownedByWindow(timer))
             // Counted before the tick is handled: the interval is the one it fired at.
-            if (timer->interval() == SlowInterval)
-                ++slowTicks_;
-            else if (timer->interval() == FastInterval)
-                ++fastTicks_;
-        }
+            countJumpTick(timer->interval());
+    }
+
+    void countWaveTick()
+    {
+        char line[64];
+        const int length = std::snprintf(line, sizeof line, "%20lld %20lld\n", ++ticks_, monotonicNs());
+        if (ticksFile_ >= 0 && ::pwrite(ticksFile_, line, static_cast<size_t>(length), 0) < 0)
+            ticksFile_ = -1;
+    }
+
+    void countJumpTick(int interval)
+    {
+        if (interval == SlowInterval)
+            ++slowTicks_;
+        else if (interval == FastInterval)
+            ++fastTicks_;
     }
 
     // A timer of the main window: its own child, or the wake-ups of one of its
@@ -167,6 +228,9 @@ private:
     QWidget* window_ = nullptr;
     QTimer* wave_ = nullptr;
     QSet<QTimer*> running_;
+    QObject* waveClock_ = nullptr;          // the game's wave timer, when it follows the clock
+    QSet<QObject*> runningClocks_;          // clock timers already running when the window showed
+    QHash<QObject*, int> stepInterval_;     // per clock timer: the interval its next step runs at
     long long ticks_ = 0;
     bool jumping_ = false;
     long long launchNs_ = 0;

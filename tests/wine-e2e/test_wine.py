@@ -89,13 +89,29 @@ class AboutWindow(unittest.TestCase):
             patched_version(game.folder, version)
         game.start()
         window, left, top = self.open_about(game)
-        image = wait_until(lambda: (lambda i: i if i.pixel(left + 20, top + 200) != (0, 0, 0) else None)(
-            game.x.grab(left, top, 294, 358)), what="the About window drawn")
+        image = self.settled_about(game, left, top)
         # Its title bar has no close box: the window closes by its button.
         game.x.click(left + OK_POINT[0], top + OK_POINT[1])
         wait_until(lambda: window not in game.x.windows(ABOUT), what="the About window closed")
         self.assertEqual(game.close(), 0)
         return image
+
+    def settled_about(self, game, left, top):
+        """The About window once it is drawn and stays as it is: three grabs in
+        a row agree above its button. On a busy machine Wine may show the window
+        before all of it is painted, and one grab could catch it half drawn."""
+        seen = []
+
+        def settled():
+            image = game.x.grab(left, top, 294, 358)
+            if image.pixel(left + 20, top + 200) == (0, 0, 0):
+                seen.clear()
+                return None
+            seen.append([image.row(y, left, left + 294) for y in range(top, top + OK_POINT[1] - 20)])
+            del seen[:-3]
+            return image if len(seen) == 3 and seen[0] == seen[1] == seen[2] else None
+
+        return wait_until(settled, interval=0.1, what="the About window drawn and settled")
 
     def test_version_comes_from_the_executables_version_resource(self):
         shipped = self.about_pixels(None)
