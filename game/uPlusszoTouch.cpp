@@ -3,7 +3,9 @@
 // same whichever way the answer comes. A digit is typed into the answer box
 // as a key press and release (the island follows at the release), erase is
 // Backspace, the jump key presses "Ugorj!" / "Új számítás", and the
-// operation and the limit are picked as on the radio buttons and the list.
+// operation and the limit are picked as on the radio buttons and the list;
+// Súgó, Vásárlás and Névjegy open as from the menu, and Nullázás is the
+// score line's button.
 // Whatever the controls refuse (during a jump) changes nothing.
 #include "game/uPlusszo.h"
 
@@ -35,6 +37,14 @@ void TfrmPlusszo::connectTouchPanel()
                     cobMaxChange();
                 }
                 showTouchPanel();
+            }));
+    connect(touchPanel_, &platform::TouchPanel::CommandPressed, this, Guard([this](platform::TouchPanel::Command command) {
+                switch (command) {
+                case platform::TouchPanel::Command::Help: Sg1->trigger(); break;
+                case platform::TouchPanel::Command::Buy: Vsrls1->trigger(); break;
+                case platform::TouchPanel::Command::About: Nevjegy1->trigger(); break;
+                case platform::TouchPanel::Command::ResetScore: spbNullaz->click(); break;
+                }
             }));
 }
 

@@ -14,6 +14,10 @@ namespace platform {
 class TouchPanel : public QObject {
     Q_OBJECT
 public:
+    // The pad's keys for what the game's menu and its score line offer.
+    enum class Command { Help, Buy, About, ResetScore };
+    Q_ENUM(Command)
+
     explicit TouchPanel(QObject* parent = nullptr);
     ~TouchPanel() override;
 
@@ -28,6 +32,7 @@ signals:
     void JumpPressed();
     void OperationChosen(bool addition);
     void LimitChosen(int entry);   // an index into the limits last shown
+    void CommandPressed(platform::TouchPanel::Command command);
 };
 
 }  // namespace platform

@@ -5,6 +5,10 @@
 #include "platform/TouchPanel.h"
 #include "tests/MainWindowFixture.h"
 
+#include <QAction>
+
+#include <utility>
+
 using TouchPanelTest = ActiveMainWindowTest;
 
 namespace {
@@ -77,4 +81,37 @@ TEST_F(TouchPanelTest, OperationAndLimitArePickedAsOnTheWindow)
     emit pad.OperationChosen(false);
     EXPECT_EQ(state().Limit(), 20);
     EXPECT_TRUE(state().AddMode());
+}
+
+// The keys for the menu and the score line: Súgó, Vásárlás and Névjegy
+// work the menu's own entries, and Nullázás sets the score line back to nothing.
+TEST_F(TouchPanelTest, MenuKeysWorkTheMenusEntriesAndNullazasResetsTheScore)
+{
+    platform::TouchPanel& pad = panelOf(*window);
+    using Command = platform::TouchPanel::Command;
+    for (const auto& [command, entry] : {std::pair{Command::Help, "Súgó"}, std::pair{Command::Buy, "Vásárlás"},
+                                         std::pair{Command::About, "Névjegy"}}) {
+        QAction* action = nullptr;
+        for (QAction* candidate : window->findChildren<QAction*>())
+            if (candidate->text() == QString::fromUtf8(entry))
+                action = candidate;
+        ASSERT_NE(action, nullptr) << entry;
+        // The windows the entries open are another test's: here the entry is
+        // seen to be worked, and not followed.
+        QObject::disconnect(action, &QAction::triggered, window.get(), nullptr);
+        int triggered = 0;
+        const QObject counter;
+        QObject::connect(action, &QAction::triggered, &counter, [&triggered] { ++triggered; });
+        emit pad.CommandPressed(command);
+        EXPECT_EQ(triggered, 1) << entry;
+    }
+
+    exercise(true, 3, 8);
+    emit pad.DigitPressed(8);
+    emit pad.JumpPressed();
+    finishJump();
+    ASSERT_EQ(state().CorrectCount(), 1);
+    emit pad.CommandPressed(Command::ResetScore);
+    EXPECT_EQ(state().CorrectCount(), 0);
+    EXPECT_EQ(state().TotalJumps(), 0);
 }

@@ -56,6 +56,14 @@ void limit(int entry)
         emit current->LimitChosen(entry);
 }
 
+// Súgó, Vásárlás, Névjegy and Nullázás, numbered as the pad numbers them.
+void command(int which)
+{
+    using Command = TouchPanel::Command;
+    if (current != nullptr && which >= static_cast<int>(Command::Help) && which <= static_cast<int>(Command::ResetScore))
+        emit current->CommandPressed(static_cast<Command>(which));
+}
+
 // Where a typed key goes: the widget with the keyboard, else the active window.
 QWidget* keyboardTarget()
 {
@@ -122,5 +130,6 @@ EMSCRIPTEN_BINDINGS(plusszo_touch_panel)
     emscripten::function("plusszoPadJump", &platform::jump);
     emscripten::function("plusszoPadOperation", &platform::operation);
     emscripten::function("plusszoPadLimit", &platform::limit);
+    emscripten::function("plusszoPadCommand", &platform::command);
     emscripten::function("plusszoTypeText", &platform::typeText);
 }

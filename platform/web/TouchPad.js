@@ -3,8 +3,10 @@
 // It appears when the page learns that the main pointer is a finger (the
 // pointer: coarse media query, or the first touch), in the room the game
 // leaves: below it in portrait, beside it in landscape. Its keys hand the
-// program digits, erase, the jump, the operation and the limit
-// (BrowserTouchPanel.cpp); the program tells it what the jump key says, which
+// program digits, erase, the jump, the operation, the limit, and what the
+// game's menu and score line offer (Súgó, Vásárlás, Névjegy, Nullázás: a row
+// of their own in portrait, behind a Menü key in landscape, where a phone has
+// no height to spare) (BrowserTouchPanel.cpp); the program tells it what the jump key says, which
 // operation is chosen and which limit (show). While the pad is there, the
 // phone's own keyboard stays hidden (inputmode none); text that an on-screen
 // keyboard sends anyway (input events after a key code 229, which Qt does not
@@ -14,7 +16,7 @@
   var GAP = 4;           // CSS px between keys and around the pad
   var KEY = 48;          // CSS px, a key's least side
   var TALL_KEY = 88;     // CSS px, a key's height where the screen has room
-  var PORTRAIT_ROWS = 5;
+  var PORTRAIT_ROWS = 6;
   var LANDSCAPE_ROWS = 6;
   var LANDSCAPE_WIDTH = 240;  // CSS px, the pad's least width beside the game
   var WIDEST = 520;      // CSS px, the pad's greatest width
@@ -37,16 +39,28 @@
     '#touchpad[hidden] { display: none; }',
     '#touchpad.portrait {',
     '  grid-template-columns: repeat(3, 1fr);',
-    '  grid-template-rows: repeat(5, 1fr);',
-    '  grid-template-areas: "plus minus limit" "d1 d2 d3" "d4 d5 d6" "d7 d8 d9" "erase d0 jump";',
+    '  grid-template-rows: repeat(6, 1fr);',
+    '  grid-template-areas: "plus minus limit" "d1 d2 d3" "d4 d5 d6" "d7 d8 d9" "erase d0 jump"',
+    '                       "commands commands commands";',
     '}',
     '#touchpad.landscape {',
     '  grid-template-columns: repeat(6, 1fr);',
     '  grid-template-rows: repeat(6, 1fr);',
-    '  grid-template-areas: "plus plus plus minus minus minus" "limit limit limit limit limit limit"',
+    '  grid-template-areas: "plus plus plus minus minus minus" "limit limit limit limit menu menu"',
     '                       "d1 d1 d2 d2 d3 d3" "d4 d4 d5 d5 d6 d6" "d7 d7 d8 d8 d9 d9"',
     '                       "erase erase d0 d0 jump jump";',
     '}',
+    // The commands: a row of four keys in portrait; in landscape a sheet over
+    // the pad that the Menü key opens and any of its keys closes.
+    '#padcommands { display: grid; gap: 4px; }',
+    '#touchpad.portrait #padcommands { grid-area: commands; grid-template-columns: repeat(4, 1fr); }',
+    '#touchpad.portrait #pad-menu, #touchpad.portrait #pad-back { display: none; }',
+    '#touchpad.landscape #padcommands {',
+    '  position: absolute; inset: 0; padding: 4px; z-index: 1;',
+    '  grid-template-rows: repeat(5, 1fr); background: #f0f0f0;',
+    '}',
+    '#touchpad.landscape:not(.menu-open) #padcommands { display: none; }',
+    '#touchpad button.command { font-size: 14px; background: #eef3fb; }',
     '#touchpad button, #touchpad select {',
     '  min-width: 48px;',
     '  min-height: 48px;',
@@ -125,6 +139,30 @@
   var jump = key('pad-jump', 'jump', 'Ugorj!', '', function () { call('plusszoPadJump'); });
   jump.className = 'jump';
 
+  // The menu's entries and the score line's button, numbered as the program
+  // numbers them (TouchPanel::Command).
+  var menu = key('pad-menu', 'menu', '☰ Menü', '', function () { openCommands(!pad.classList.contains('menu-open')); });
+  menu.setAttribute('aria-expanded', 'false');
+  var commands = document.createElement('div');
+  commands.id = 'padcommands';
+  pad.appendChild(commands);
+  function openCommands(open) {
+    pad.classList.toggle('menu-open', open);
+    menu.setAttribute('aria-expanded', String(open));
+  }
+  [['pad-help', 'Súgó'], ['pad-buy', 'Vásárlás'], ['pad-about', 'Névjegy'], ['pad-reset', 'Nullázás']]
+    .forEach(function (entry, number) {
+      var button = key(entry[0], '', entry[1], '', function () {
+        openCommands(false);
+        call('plusszoPadCommand', number);
+      });
+      button.className = 'command';
+      commands.appendChild(button);
+    });
+  var back = key('pad-back', '', 'Vissza', '', function () { openCommands(false); });
+  back.className = 'command';
+  commands.appendChild(back);
+
   // What the program shows on its own controls.
   function show(caption, addition, limits, chosen) {
     jump.textContent = caption;
@@ -198,7 +236,10 @@
       box.top = Math.max(0, Math.floor((H - gameHeight - height) / 2));
       place(Math.floor((W - width) / 2), box.top + gameHeight, width, height);
     }
-    pad.className = landscape ? 'landscape' : 'portrait';
+    pad.classList.toggle('landscape', landscape);
+    pad.classList.toggle('portrait', !landscape);
+    if (!landscape)
+      openCommands(false);
     box.scale = scale;
     return box;
   }

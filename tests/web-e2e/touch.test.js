@@ -12,9 +12,16 @@ const openGame = (contextOptions, GameKind) => sessions.open(contextOptions, Gam
 const closeGame = (session) => sessions.close(session);
 
 const PAD_KEYS = ['pad-plus', 'pad-minus', 'pad-limit', 'pad-erase', 'pad-jump',
+                  'pad-help', 'pad-buy', 'pad-about', 'pad-reset',
                   ...Array.from({ length: 10 }, (_, d) => `pad-digit-${d}`)];
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const TABLET = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+// One tap in the middle of a key of the pad.
+async function tapKey(page, id) {
+  const box = await page.locator(`#${id}`).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
 
 // The game played with the page's number pad: an answer is typed by tapping
 // its keys (erase first, as often as the box may hold digits).
@@ -25,8 +32,7 @@ class TouchGame extends Game {
   }
 
   async tap(id) {
-    const box = await this.page.locator(`#${id}`).boundingBox();
-    await this.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await tapKey(this.page, id);
   }
 
   async typeAnswer(text) {
@@ -135,8 +141,8 @@ for (const [width, height, ratio, touch, above] of SIZES) {
 }
 
 // The number pad's keys and the controls it offers, each at least a finger's size.
-async function assertFingerSized(page) {
-  for (const id of PAD_KEYS) {
+async function assertFingerSized(page, keys = PAD_KEYS) {
+  for (const id of keys) {
     const box = await page.locator(`#${id}`).boundingBox();
     const least = id === 'pad-limit' || id === 'pad-plus' || id === 'pad-minus' ? 44 : 48;
     assert.ok(box && box.width >= least && box.height >= least, `${id}: ${JSON.stringify(box)}`);
@@ -164,6 +170,7 @@ for (const [name, device] of [['phone', PHONE], ['tablet', TABLET]]) {
 
     // The right answer by the pad's digits: the island follows; the jump key jumps.
     let score = await game.scorePictures();
+    const noScore = score;
     let [, answer] = await game.findAnswer();
     await game.typeAnswer(String(answer));
     await waitUntil(async () => (await game.islandNumbers())[1] === answer, 'the island at the typed answer');
@@ -224,6 +231,10 @@ for (const [name, device] of [['phone', PHONE], ['tablet', TABLET]]) {
     const [, green] = await game.islands();
     await touchDrag(page, Math.round(green + game.px(8) + 20), game.islandTop + Math.round(game.px(8)), game.unit() * 3);
     await waitUntil(async () => (await game.islandNumbers())[1] === 3, 'the island dragged to 3');
+
+    // Nullázás by finger: the score line counts nothing again.
+    await game.tap('pad-reset');
+    await waitUntil(async () => (await game.scorePictures()).every((text, i) => text === noScore[i]), 'the score reset');
     await closeGame(session);
   });
 }
@@ -318,8 +329,20 @@ for (const [orientation, viewport] of [['portrait', { width: 390, height: 844 }]
     const session = await openGame({ ...PHONE, viewport });
     const { game, page } = session;
     const menuY = Math.round((game.top + game.sceneTop) / 2);
-    for (const [entry, x, colour] of [['Súgó', 18, WHITE], ['Vásárlás', 70, WHITE], ['Névjegy', 140, NAVY]]) {
-      await page.touchscreen.tap(Math.round(game.left + game.px(x)), menuY);
+    // Súgó and Névjegy from the pad (in landscape behind its Menü key),
+    // Vásárlás from the game's own menu.
+    const fromPad = async (id) => {
+      if (orientation === 'landscape') {
+        await tapKey(page, 'pad-menu');
+        await waitUntil(async () => (await page.locator(`#${id}`).boundingBox()) !== null, 'the pad\'s menu');
+        await assertFingerSized(page, [id, 'pad-back']);
+      }
+      await tapKey(page, id);
+    };
+    for (const [entry, open, colour] of [['Súgó', () => fromPad('pad-help'), WHITE],
+                                          ['Vásárlás', () => page.touchscreen.tap(Math.round(game.left + game.px(70)), menuY), WHITE],
+                                          ['Névjegy', () => fromPad('pad-about'), NAVY]]) {
+      await open();
       await waitUntil(async () => (await overSky(game, colour)) > 0.2, `the ${entry} window`);
       const key = await waitUntil(() => closeKey(game), `the ${entry} window's close key`);
       assert.ok(key.width >= 44 && key.height >= 44, `${entry}: ${JSON.stringify(key)}`);
@@ -339,6 +362,22 @@ for (const [orientation, viewport] of [['portrait', { width: 390, height: 844 }]
         await touch('touchEnd', Math.round(y0 - game.px(200)));
         await cdp.detach();
         await waitUntil(async () => (await text()) !== before, 'the help page scrolled');
+      }
+      if (entry === 'Névjegy') {
+        // Beside the key, across its height, the About window shows no text:
+        // its heading stands below the key. A light line or two is the
+        // panel's raised edge; a heading's letters would light many rows.
+        const x0 = Math.max(game.left, Math.round(key.right - key.width - game.px(180)));
+        const y0 = Math.round(key.bottom - key.height);
+        const band = await game.grab(x0, y0, Math.round(key.right - key.width) - x0, key.height);
+        let litRows = 0;
+        for (let y = y0; y < y0 + key.height; y++) {
+          let lit = false;
+          for (let x = x0; x < key.right - key.width && !lit; x++)
+            lit = band.pixel(x, y).reduce((sum, c) => sum + c, 0) > 400;
+          litRows += lit ? 1 : 0;
+        }
+        assert.ok(litRows <= 3, `${litRows} rows beside the close key hold text`);
       }
       if (entry === 'Vásárlás') {
         // The toolbar keeps its arrows, but no address line (a white field

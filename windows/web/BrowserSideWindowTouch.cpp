@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScroller>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -54,9 +55,36 @@ private:
     QPushButton& key_;
 };
 
+// A window of one fixed size (Névjegy) has its contents up to near its top
+// corner, where the close key would hide part of its heading: it grows by a
+// strip above them, just high enough that the key covers none of the texts
+// and controls below its corner (the margin above them takes the rest). A
+// window that can be resized keeps its place for the key free itself.
+void makeRoomAbove(QDialog& window, int side)
+{
+    if (window.minimumSize() != window.maximumSize())
+        return;
+    const QRect corner(window.width() - side, 0, side, side);
+    int room = side;  // from the top to the first thing the key would cover
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        if (!part->isVisibleTo(&window) || !part->findChildren<QWidget*>().isEmpty())
+            continue;
+        const QRect place(part->mapTo(&window, QPoint(0, 0)), part->size());
+        if (place.intersects(corner))
+            room = std::min(room, place.top());
+    }
+    const int strip = side - std::max(room, 0);
+    if (strip == 0)
+        return;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + strip);
+    window.setFixedSize(window.width(), window.height() + strip);
+}
+
 void addCloseKey(QDialog& window)
 {
     const int side = static_cast<int>(std::ceil(CloseKeyCss / PageScale()));
+    makeRoomAbove(window, side);
     auto* key = new QPushButton(QStringLiteral("×"), &window);
     key->setObjectName(QStringLiteral("touchCloseKey"));
     key->setAccessibleName(QStringLiteral("Bezár"));
@@ -96,6 +124,7 @@ void FitSideWindowToPage(QDialog& window)
     if (window.property("fittedToPage").toBool())
         return;
     window.setProperty("fittedToPage", true);
+    addCloseKey(window);
     fitInsideScreen(window);
     for (QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>())
         QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
@@ -103,7 +132,6 @@ void FitSideWindowToPage(QDialog& window)
         if (line->accessibleName() == QStringLiteral("Cím"))
             line->hide();
     }
-    addCloseKey(window);
 }
 
 }  // namespace platform
