@@ -30,12 +30,12 @@ int main(int argc, char** argv)
     const QString from = QStringLiteral(":/qt-project.org/styles/commonstyle/images");
     // The file dialog's, the file systems', the media players' and the font
     // list's pictures, the plain arrows (a file dialog's and a wizard's), and
-    // the dialog buttons no window of the game has (this style draws a dialog
-    // button box without pictures).
+    // the dialog buttons none of the game's own buttons shows (this style
+    // draws a dialog button box without pictures).
     const QRegularExpression unused(QStringLiteral(
         "^(networkdrive|cdr|dvd|fileinfo|harddrive|floppy|computer|desktop|trash|file|filelink|filecontents|"
         "dirclosed|diropen|dirlink|parentdir|newdirectory|viewdetailed|viewlist|refresh|stop|up|down|left|right|"
-        "fonttruetype|fontbitmap|media-[a-z-]+|standardbutton-(help|delete|apply|open|save|clear))(-[0-9]+)?\\.png$"));
+        "fonttruetype|fontbitmap|media-[a-z-]+|standardbutton-(help|delete|apply|open|save|clear|yes|close))(-[0-9]+)?\\.png$"));
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral(".")))
         return 1;
