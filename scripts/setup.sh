@@ -26,6 +26,7 @@ windows=(
 web=(
   cmake ninja-build xz-utils                  # the build; unpacking Qt for WebAssembly
   qt6-base-dev qt6-base-dev-tools             # ... whose host tools (moc, rcc) are Debian's Qt
+  g++ pkg-config                              # ... and a host program that copies the pictures of Qt's style it carries
   emscripten nodejs                           # the WebAssembly compiler, and Node for its optimiser and the core tests
   googletest                                  # the core tests, built from source with emscripten
   fonts-liberation2                           # the face the browser build carries

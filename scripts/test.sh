@@ -92,7 +92,7 @@ web_stage() {
     PLUSSZO_WEB_FOLDER="$PWD/../../build-test/web-dist/plusszo-web" node --test)
   echo "Browser build and tests in Chromium: $((SECONDS - started)) s"
 }
-web_variant="${PLUSSZO_WEB_QT_VARIANT:-full}"
+web_variant="${PLUSSZO_WEB_QT_VARIANT:-lean}"
 web_archive=qt6-wasm-lean-6.4.2.tar.xz
 [ "$web_variant" = lean ] || web_archive=qt6-wasm-6.4.2.tar.xz
 if stage_ready Browser "$web_archive" "${PLUSSZO_WEB_QT:-../shared/web-qt}" build-web-qt \

@@ -16,9 +16,9 @@
 # core tests built for Node and the benchmark's floor program.
 #
 # Qt for WebAssembly comes from an archive in $PLUSSZO_WEB_QT (default:
-# ../shared/web-qt beside the source folder): qt6-wasm-6.4.2.tar.xz, or with
-# PLUSSZO_WEB_QT_VARIANT=lean qt6-wasm-lean-6.4.2.tar.xz (Qt optimised for
-# size, without the widgets, dialogs and formats the game does not use).
+# ../shared/web-qt beside the source folder): qt6-wasm-lean-6.4.2.tar.xz (Qt
+# optimised for size, without the widgets, dialogs and formats the game does
+# not use), or with PLUSSZO_WEB_QT_VARIANT=full qt6-wasm-6.4.2.tar.xz.
 # Without it, scripts/web-qt.sh makes the archive from Debian's Qt source into
 # build-web-qt/ (about an hour on 2 cores, once).
 set -euo pipefail
@@ -27,7 +27,7 @@ repo="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "$1")"
 build="$(realpath -m "${PLUSSZO_WEB_BUILD:-$repo/build-web}")"
 # Both archives unpack to qt6-wasm-6.4.2/.
-variant="${PLUSSZO_WEB_QT_VARIANT:-full}"
+variant="${PLUSSZO_WEB_QT_VARIANT:-lean}"
 case "$variant" in
   lean) qt_archive_name=qt6-wasm-lean-6.4.2.tar.xz ;;
   full) qt_archive_name=qt6-wasm-6.4.2.tar.xz ;;
@@ -53,6 +53,12 @@ mkdir -p "$emsdk/upstream/emscripten"
 ln -sf /usr/bin/emcc "$emsdk/upstream/emscripten/emcc"
 echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$emsdk/.emscripten"
 export EMSDK="$emsdk"
+
+# The few pictures of Qt's style the program carries in place of Qt's whole
+# set, copied out of the machine's Qt Widgets (Debian's, the same version).
+"${CXX_FOR_BUILD:-g++}" -std=c++17 -fPIC -O1 "$repo/tools/style_pictures.cpp" -o "$build/style_pictures" \
+  $(pkg-config --cflags --libs Qt6Widgets)
+QT_QPA_PLATFORM=offscreen "$build/style_pictures" "$build/style-pictures"
 
 if [ ! -f "$build/build.ninja" ]; then
   "$qt/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

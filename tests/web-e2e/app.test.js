@@ -117,10 +117,13 @@ function buildsOf(starts) {
   return starts.map((start) => [...new Set(start.files.map((f) => f.build))]);
 }
 
-// Marked to do: in about half the runs here Chromium makes no request for the
-// new worker after the build is swapped (the page's and the test's checks
-// resolve without one), and the second build is never installed; when it is
-// installed, every check below holds.
+// Marked to do: while the game runs in the page, Chromium here often makes no
+// request for the new worker nor for any file its install fetches: the
+// check resolves with a worker installing, which stays so, and the requests
+// go out only once the page is closed. A page that leaves the game for
+// another file of the build lets the install go on at once; a frozen page
+// (Page.setWebLifecycleState) does not. When the second build is installed,
+// every check below holds.
 test('a second build served in place of the first: later visits end up on it, and no start mixes the two', {
   todo: 'the check for the second build is not always made',
 }, async () => {
