@@ -14,10 +14,13 @@
 //
 // Glossary of the names the game's design uses:
 //   frmPlusszo      the main window, TfrmPlusszo
-//   pnlFo           the scene (TSceneView): sky, clouds, shore (pnlPart), water
-//                   (pnlViz) with the number line (lbl1, lblVeg), islands
-//                   (pnlHely1/2, numbers lblHely1/2), figure (imgEmber), verdict
-//                   (lblValasz), waves (WaveStrip)
+//   pnlFo           the scene (TSceneView). Painted by it from the state, each
+//                   a TSceneView::ScenePart whose place PartRect gives: the
+//                   shore (pnlPart), the water (pnlViz) with the number line
+//                   (lbl1, lblVeg) and the islands' numbers (lblHely1/2), the
+//                   figure (imgEmber), the waves (WaveStrip); the clouds
+//                   (Clouds, imgFelho1..6) by CloudRect. Its child widgets:
+//                   the islands (pnlHely1/2) and the verdict (lblValasz)
 //   lblSzamol       the exercise text, "7+3="
 //   edtEredm        the answer box; udEredm the up-down beside it that steps
 //                   the answer. The answer itself is GameState::Answer, which
