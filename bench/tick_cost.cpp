@@ -72,13 +72,16 @@ int main(int argc, char** argv)
     frmPlusszo = window.get();
     window->FormCreate();
     // The loops below are the only clock: no timer may fire on its own.
-    for (platform::ClockTimer* timer : {window->tmrHullam, window->tmrFelho, window->tmrUgras})
-        timer->stop();
+    const auto stopTimers = [&window] {
+        for (platform::ClockTimer* timer : window->findChildren<platform::ClockTimer*>())
+            timer->stop();
+    };
+    stopTimers();
     window->show();
     QCoreApplication::processEvents();
 
     window->spbUjClick();  // the caption reads "Ugorj!": this launches a jump
-    window->tmrUgras->stop();
+    stopTimers();
 
     timed("waves", runWaveTicks, *window);
     timed("clouds", runCloudTicks, *window);

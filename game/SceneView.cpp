@@ -7,6 +7,7 @@
 #include "game/core/Waves.h"
 #include "game/uPlusszoAccessible.h"
 #include "platform/Fonts.h"
+#include "windows/FormLook.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -15,10 +16,12 @@
 
 namespace {
 
+constexpr int NumberTop = 7;  // px, a number's top below the water strip's
+
 // A number of the number line or of an island: opaque, in the water's colour.
 QLabel* numberLabel(QWidget* parent, const QString& text, TColor colour)
 {
-    return ColourLabel(parent, text, platform::DesignFont(16), colour, 0, 7, clAqua);
+    return ColourLabel(parent, text, platform::DesignFont(16), colour, 0, NumberTop, clAqua);
 }
 
 QLabel* measuringLabel(QWidget* parent)
@@ -28,14 +31,11 @@ QLabel* measuringLabel(QWidget* parent)
     return probe;
 }
 
-platform::TImage* hiddenPicture(QWidget* parent, const QString& resource, bool transparent)
+platform::TPicture picture(const QString& resource)
 {
-    auto* image = new platform::TImage(parent);
-    image->Picture().LoadFromFile(resource);
-    image->SetAutoSize(true);
-    image->SetTransparent(transparent);
-    image->hide();
-    return image;
+    platform::TPicture loaded;
+    loaded.LoadFromFile(resource);
+    return loaded;
 }
 
 }  // namespace
@@ -45,39 +45,32 @@ TSceneView::TSceneView(const game::GameState& state, QWidget* parent) : QFrame(p
     SetColours(this, SkyColour);
     setGeometry(0, 0, game::DesignSceneWidth, game::DesignSceneHeight);
 
-    // Created from the back to the front of the scene's stacking order.
-    for (std::size_t i = 0; i < Clouds.size(); ++i) {
-        auto* cloud = new platform::TImage(this);
-        cloud->Picture().LoadFromFile(QStringLiteral(":/assets/imgFelho%1.bmp").arg(i + 1));
-        cloud->SetStretch(true);
-        cloud->setAttribute(Qt::WA_OpaquePaintEvent);  // drawn opaque: nothing below needs painting
-        const game::PictureSize size = cloud->Picture().Bitmap().Empty()
-                                           ? game::CloudPictureSizes[i]
-                                           : game::PictureSize{cloud->Picture().Width(), cloud->Picture().Height()};
-        cloud->setGeometry(0, 0, size.width, size.height);
-        Clouds[i] = cloud;
+    for (std::size_t i = 0; i < clouds_.size(); ++i)
+        clouds_[i] = picture(QStringLiteral(":/assets/imgFelho%1.bmp").arg(i + 1));
+    for (std::size_t i = 0; i < framesRight_.size(); ++i) {
+        framesRight_[i] = picture(QStringLiteral(":/assets/img%1.bmp").arg(i + 1));
+        framesLeft_[i] = framesRight_[i];
+        MirrorBitmap(framesLeft_[i].Bitmap());
     }
-    for (std::size_t i = 0; i < imgFrames.size(); ++i)
-        imgFrames[i] = hiddenPicture(this, QStringLiteral(":/assets/img%1.bmp").arg(i + 1), true);
-    imgHullam0 = hiddenPicture(this, QStringLiteral(":/assets/imgHullam0.bmp"), true);
+    imgHullam0 = picture(QStringLiteral(":/assets/imgHullam0.bmp"));
 
-    imgEmber = new platform::TImage(this);
-    imgEmber->SetAutoSize(true);
-    imgEmber->SetTransparent(true);
+    // A number is drawn as a label of the design would show it: in the
+    // number font, as high as such a label.
+    numberFont_ = platform::DesignFont(16);
+    {
+        QLabel* probe = measuringLabel(this);
+        probe->setText(QStringLiteral("0"));
+        numberHeight_ = probe->sizeHint().height();
+        delete probe;
+    }
 
+    // The children, from the back to the front of the scene's stacking order.
     lblValasz = new TVerdictLabel(this);
     lblValasz->setFont(platform::DesignFont(35, true));
     lblValasz->setAttribute(Qt::WA_TranslucentBackground);
     lblValasz->hide();
 
     const game::SceneSize scene;
-    pnlPart = ColourPanel(this, StripColour, QRect(0, scene.ShoreTop(), game::ShoreWidth, game::ShoreHeight));
-    pnlViz = ColourPanel(this, clAqua, QRect(game::ShoreWidth, scene.WaterTop(), scene.WaterWidth(), game::WaterHeight));
-    lbl1 = numberLabel(pnlViz, QStringLiteral("1"), clNavy);
-    lblVeg = numberLabel(pnlViz, QStringLiteral("10"), clNavy);
-    lblHely1 = numberLabel(pnlViz, QStringLiteral("0"), clBlack);
-    lblHely2 = numberLabel(pnlViz, QStringLiteral("0"), clBlack);
-
     pnlHely1 = ColourPanel(this, clBlack, QRect(0, scene.IslandTop(), game::IslandWidth, game::IslandHeight));
     pnlHely1->setProperty("Tag", 1);
     pnlHely2 = ColourPanel(this, clBlack, QRect(0, scene.IslandTop(), game::IslandWidth, game::IslandHeight));
@@ -89,13 +82,13 @@ TSceneView::TSceneView(const game::GameState& state, QWidget* parent) : QFrame(p
 game::ScenePieces TSceneView::Pieces()
 {
     game::ScenePieces pieces;
-    if (!img1->Picture().Bitmap().Empty())
-        pieces.figureHeight = img1->Picture().Height();
-    if (!imgHullam0->Picture().Bitmap().Empty())
-        pieces.waveHeight = imgHullam0->Picture().Height();
-    for (std::size_t i = 0; i < Clouds.size(); ++i)
-        if (Clouds[i] != nullptr && !Clouds[i]->Picture().Bitmap().Empty())
-            pieces.clouds[i] = {Clouds[i]->Picture().Width(), Clouds[i]->Picture().Height()};
+    if (!framesRight_[0].Bitmap().Empty())
+        pieces.figureHeight = framesRight_[0].Height();
+    if (!imgHullam0.Bitmap().Empty())
+        pieces.waveHeight = imgHullam0.Height();
+    for (std::size_t i = 0; i < clouds_.size(); ++i)
+        if (!clouds_[i].Bitmap().Empty())
+            pieces.clouds[i] = {clouds_[i].Width(), clouds_[i].Height()};
     // A number label, in the number font, is its margin plus its digits'
     // advances: measured once here, on a label like the scene's.
     QLabel* probe = measuringLabel(this);
@@ -113,8 +106,7 @@ game::ScenePieces TSceneView::Pieces()
 
 void TSceneView::BuildWaveStrip()
 {
-    WaveStrip = new platform::TImage(this);
-    const platform::TBitmap& tile = imgHullam0->Picture().Bitmap();
+    const platform::TBitmap& tile = imgHullam0.Bitmap();
     const int tileWidth = game::WaveTileWidth;
     const int height = tile.Empty() ? 7 : tile.Height();
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -126,100 +118,78 @@ void TSceneView::BuildWaveStrip()
         for (int i = 0; i < game::WaveTileCopies(width); ++i)
             painter.drawImage(QRect(tileWidth * i, 0, tileWidth, height), tile.Image(), QRect(0, 0, tileWidth, height));
     }
-    platform::TPicture picture;
-    picture.Bitmap() = strip;
-    WaveStrip->AssignPicture(picture);
-    WaveStrip->setGeometry(0, 0, width, height);
-    WaveStrip->SetTransparent(true);
-    // Above the figure and the verdict, below every panel of the scene.
-    WaveStrip->stackUnder(pnlPart);
-    WaveStrip->show();
+    waveStrip_.Bitmap() = strip;
+    ShowWaves();
 }
 
-void TSceneView::BlendWithSky(platform::TImage* image)
+void TSceneView::BlendCloudsWithSky()
 {
-    LightenBitmap(image->Picture().Bitmap(), SkyColour);
-    image->Refresh();
-}
-
-void TSceneView::ShowFacing()
-{
-    if (state_.FacingRight() == framesFaceRight_)
-        return;
-    framesFaceRight_ = state_.FacingRight();
-    for (platform::TImage* frame : imgFrames)
-        MirrorBitmap(frame->Picture().Bitmap());
-}
-
-void TSceneView::showNumber(QLabel* label, std::int32_t n)
-{
-    label->setText(QString::number(n));
-    label->adjustSize();
+    for (platform::TPicture& cloud : clouds_)
+        LightenBitmap(cloud.Bitmap(), SkyColour);
+    for (const QRect& shown : cloudsShown_)
+        update(shown);
 }
 
 void TSceneView::ShowExercise()
 {
-    ShowFacing();
-    const int movable = state_.MovableTag();
-    const int fixed = state_.FixedTag();
-    SetColours(island(fixed), clBlack);
-    SetColours(islandLabel(fixed), clAqua, clBlack);
-    SetColours(island(movable), clGreen);
-    SetColours(islandLabel(movable), clAqua, clGreen);
-    imgEmber->AssignPicture(img1->Picture());
-    imgEmber->Refresh();
-    shownFrame_ = game::JumpFrame::Standing;
-    shownFacingRight_ = framesFaceRight_;
+    SetColours(island(state_.FixedTag()), clBlack);
+    SetColours(island(state_.MovableTag()), clGreen);
+    update(waterShown_);  // the islands' numbers in their colours
+    ShowFigure();
 }
 
 void TSceneView::ShowScene()
 {
     const game::SceneSize scene = state_.Scene();
     const game::SceneLayout& layout = state_.Layout();
-    pnlPart->move(0, scene.ShoreTop());
-    pnlViz->setGeometry(game::ShoreWidth, scene.WaterTop(), scene.WaterWidth(), game::WaterHeight);
-
-    showNumber(lblVeg, state_.Limit());
-    lbl1->move(layout.lbl1Left, lbl1->y());
-    lblVeg->move(layout.lblVegLeft, lblVeg->y());
-    lbl1->setVisible(layout.lbl1Shown);
-    lblVeg->setVisible(layout.lblVegShown);
-    for (const int tag : {1, 2}) {
-        showNumber(islandLabel(tag), state_.IslandNumber(tag));
-        islandLabel(tag)->raise();
-    }
+    // The shore and the water with every number on it, where they were and
+    // where they now are.
+    update(shoreShown_);
+    update(waterShown_);
+    shoreShown_ = PartRect(ScenePart::pnlPart);
+    waterShown_ = PartRect(ScenePart::pnlViz);
+    update(shoreShown_);
+    update(waterShown_);
     pnlHely1->move(layout.island1Left, scene.IslandTop());
-    lblHely1->move(layout.label1Left, lblHely1->y());
     pnlHely2->move(layout.island2Left, scene.IslandTop());
-    lblHely2->move(layout.label2Left, lblHely2->y());
-    // The movable island and its label in front of their fixed partners.
-    islandLabel(state_.MovableTag())->raise();
+    // The movable island in front of the fixed one.
     island(state_.MovableTag())->raise();
     ShowFigure();
     ShowWaves();
 }
 
-void TSceneView::ShowFigure()
+const platform::TPicture& TSceneView::figureFrame() const
 {
-    const game::FigurePosition& figure = state_.Figure();
-    if (figure.left != imgEmber->x() || figure.top != imgEmber->y())
-        imgEmber->move(figure.left, figure.top);
-    const game::JumpFrame frame = state_.Frame();
-    if (frame == shownFrame_ && framesFaceRight_ == shownFacingRight_)
-        return;
-    int number = 1;  // img1 .. img6
-    switch (frame) {
-    case game::JumpFrame::Crouch: number = 2; break;
-    case game::JumpFrame::DeepCrouch: number = 3; break;
-    case game::JumpFrame::Stretched: number = 4; break;
-    case game::JumpFrame::ArmsUp: number = 5; break;
-    case game::JumpFrame::ArmsDown: number = 6; break;
+    std::size_t index = 0;  // img1 .. img6
+    switch (state_.Frame()) {
+    case game::JumpFrame::Crouch: index = 1; break;
+    case game::JumpFrame::DeepCrouch: index = 2; break;
+    case game::JumpFrame::Stretched: index = 3; break;
+    case game::JumpFrame::ArmsUp: index = 4; break;
+    case game::JumpFrame::ArmsDown: index = 5; break;
     case game::JumpFrame::Standing:
     case game::JumpFrame::Unchanged: break;
     }
-    imgEmber->AssignPicture(imgFrames[static_cast<std::size_t>(number - 1)]->Picture());
-    shownFrame_ = frame;
-    shownFacingRight_ = framesFaceRight_;
+    return (state_.FacingRight() ? framesRight_ : framesLeft_)[index];
+}
+
+void TSceneView::repaintMoved(QRect& shown, const QRect& now)
+{
+    if (now == shown)
+        return;
+    update(shown);
+    update(now);
+    shown = now;
+}
+
+void TSceneView::ShowFigure()
+{
+    const platform::TPicture* frame = &figureFrame();
+    if (frame != figureFrameShown_) {
+        update(figureShown_);  // the same place, another frame
+        figureFrameShown_ = frame;
+    }
+    repaintMoved(figureShown_, PartRect(ScenePart::imgEmber));
 }
 
 void TSceneView::ShowVerdict()
@@ -243,23 +213,122 @@ void TSceneView::ShowVerdict()
     lblValasz->show();
 }
 
+QRect TSceneView::CloudRect(std::size_t index) const
+{
+    const game::CloudRect& cloud = state_.Clouds()[index];
+    return {cloud.left, cloud.top, cloud.width, cloud.height};
+}
+
 void TSceneView::ShowClouds()
 {
-    const game::CloudSet& clouds = state_.Clouds();
-    for (std::size_t i = 0; i < Clouds.size(); ++i)
-        Clouds[i]->setGeometry(clouds[i].left, clouds[i].top, clouds[i].width, clouds[i].height);
+    for (std::size_t i = 0; i < cloudsShown_.size(); ++i)
+        repaintMoved(cloudsShown_[i], CloudRect(i));
 }
 
 void TSceneView::ShowWaves()
 {
-    if (WaveStrip != nullptr)
-        WaveStrip->move(state_.WaveLeft(), state_.Layout().waveTop);
+    // Only the part of the strip within the scene is painted, and repainted.
+    repaintMoved(wavesShown_, PartRect(ScenePart::WaveStrip) & rect());
+}
+
+QRect TSceneView::numberRect(const QRect& water, int left, std::int32_t n) const
+{
+    return {water.x() + left, water.y() + NumberTop, state_.Pieces().NumberWidth(n), numberHeight_};
+}
+
+QRect TSceneView::PartRect(ScenePart part) const
+{
+    const game::SceneSize scene = state_.Scene();
+    const game::SceneLayout& layout = state_.Layout();
+    const QRect water(game::ShoreWidth, scene.WaterTop(), scene.WaterWidth(), game::WaterHeight);
+    switch (part) {
+    case ScenePart::pnlPart: return {0, scene.ShoreTop(), game::ShoreWidth, game::ShoreHeight};
+    case ScenePart::pnlViz: return water;
+    case ScenePart::lbl1: return layout.lbl1Shown ? numberRect(water, layout.lbl1Left, 1) : QRect();
+    case ScenePart::lblVeg: return layout.lblVegShown ? numberRect(water, layout.lblVegLeft, state_.Limit()) : QRect();
+    case ScenePart::lblHely1: return numberRect(water, layout.label1Left, state_.IslandNumber(1));
+    case ScenePart::lblHely2: return numberRect(water, layout.label2Left, state_.IslandNumber(2));
+    case ScenePart::imgEmber: {
+        const game::FigurePosition& figure = state_.Figure();
+        const platform::TPicture& frame = figureFrame();
+        return {figure.left, figure.top, frame.Width(), frame.Height()};
+    }
+    case ScenePart::WaveStrip:
+        if (waveStrip_.Bitmap().Empty())
+            return {};
+        return {state_.WaveLeft(), layout.waveTop, waveStrip_.Width(), waveStrip_.Height()};
+    }
+    return {};
+}
+
+QString TSceneView::PartText(ScenePart part) const
+{
+    switch (part) {
+    case ScenePart::lbl1: return QStringLiteral("1");
+    case ScenePart::lblVeg: return QString::number(state_.Limit());
+    case ScenePart::lblHely1: return QString::number(state_.IslandNumber(1));
+    case ScenePart::lblHely2: return QString::number(state_.IslandNumber(2));
+    default: return {};
+    }
+}
+
+// The numbers of the line's ends and of the islands, each on a background of
+// the water's colour, so that the movable island's number, drawn last, covers
+// what it overlaps; none reaches beyond the water strip.
+void TSceneView::paintNumbers(QPainter& painter, const QRect& dirty)
+{
+    const QRect water = PartRect(ScenePart::pnlViz);
+    if (!water.intersects(dirty))
+        return;
+    const QColor aqua = look::ToQColor(clAqua);
+    painter.fillRect(water, aqua);
+    painter.save();
+    painter.setClipRect(water, Qt::IntersectClip);
+    painter.setFont(numberFont_);
+    const ScenePart fixed = state_.FixedTag() == 1 ? ScenePart::lblHely1 : ScenePart::lblHely2;
+    const ScenePart movable = state_.MovableTag() == 1 ? ScenePart::lblHely1 : ScenePart::lblHely2;
+    for (const ScenePart part : {ScenePart::lbl1, ScenePart::lblVeg, fixed, movable}) {
+        const QRect place = PartRect(part);
+        if (place.isEmpty() || !place.intersects(dirty))
+            continue;
+        const TColor colour = part == movable ? clGreen : (part == fixed ? clBlack : clNavy);
+        painter.fillRect(place, aqua);
+        painter.setPen(look::ToQColor(colour));
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, PartText(part));
+    }
+    painter.restore();
+}
+
+void TSceneView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    const auto draw = [&](platform::DrawnPicture& drawn, const platform::TPicture& picture, const QRect& place,
+                          bool transparent) {
+        if (picture.Bitmap().Empty() || !place.intersects(dirty))
+            return;
+        painter.drawPixmap(place.topLeft(), drawn.For(picture.Bitmap().Image(), place.size(), transparent));
+    };
+    for (std::size_t i = clouds_.size(); i-- > 0;)  // the first cloud in front of the others
+        draw(cloudsDrawn_[i], clouds_[i], CloudRect(i), false);
+    draw(figureDrawn_, figureFrame(), PartRect(ScenePart::imgEmber), true);
+    draw(wavesDrawn_, waveStrip_, PartRect(ScenePart::WaveStrip), true);
+    const QRect shore = PartRect(ScenePart::pnlPart);
+    if (shore.intersects(dirty))
+        painter.fillRect(shore, look::ToQColor(StripColour));
+    paintNumbers(painter, dirty);
+}
+
+void TSceneView::SetFingerReach(int tag)
+{
+    pnlHely1->setProperty("fingerReach", tag == 1);
+    pnlHely2->setProperty("fingerReach", tag == 2);
 }
 
 bool TSceneView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pnlHely1 || watched == pnlHely2) {
-        auto* pressed = static_cast<QFrame*>(watched);
+        const int pressed = watched->property("Tag").toInt();
         const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:

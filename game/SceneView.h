@@ -1,17 +1,27 @@
 // The scene: sky with the clouds, shore, water strip with the number line and
 // the waves, the two islands with their numbers, the figure and the verdict.
-// It is a picture of the game's state: every Show... call only reads the state
-// and moves, fills or hides the pieces; a press, move or release on an island
-// is reported as a signal, for the main window to hand to the state.
+// It is a picture of the game's state. The scene paints the sky, the clouds,
+// the figure, the wave strip, the shore and the water with its numbers itself,
+// from the state, in its paintEvent; the two islands, which take the mouse,
+// and the verdict, which a screen reader announces, are its child widgets, in
+// front of everything it paints. Every Show... call only reads the state: it
+// moves, fills or hides the children, and asks for the painted pieces to be
+// repainted where they were and where they now are. A press, move or release
+// on an island is reported as a signal, for the main window to hand to the
+// state.
 #pragma once
 
 #include "game/core/GameState.h"
 #include "platform/Picture.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QRect>
 
 #include <array>
+
+class QPainter;
 
 class TSceneView : public QFrame {
     Q_OBJECT
@@ -24,59 +34,96 @@ public:
     // The wave strip: copies of the wave tile as wide as the screen.
     void BuildWaveStrip();
     // The clouds are lightened into the sky's colour once, at start.
-    void BlendWithSky(platform::TImage* image);
-    // The figure's six frames facing the state's way: turned over in place
-    // when the state's facing changes. The figure on show keeps its copy.
-    void ShowFacing();
+    void BlendCloudsWithSky();
 
     // The exercise: which island is fixed (black) and which movable (green),
     // the fixed island's number and the figure standing in its first frame.
     void ShowExercise();
     // Every piece where the state's layout puts it, numbers and figure included.
     void ShowScene();
-    // The figure where the state has it, in its frame, facing its way.
+    // The figure where the state has it, in its frame, facing its way: the
+    // frame as drawn (facing right) or its mirrored copy.
     void ShowFigure();
     // The verdict above the islands, or nothing while there is none.
     void ShowVerdict();
     void ShowClouds();
     void ShowWaves();
+    // A finger that lands near this island (1 or 2) picks it up; the other
+    // island is reached only where it is.
+    void SetFingerReach(int tag);
 
-    // The pieces, named as the game's design names them.
-    QFrame* pnlPart = nullptr;      // the shore
-    QFrame* pnlViz = nullptr;       // the water strip with the number line
-    QLabel* lbl1 = nullptr;         // the number line's "1"
-    QLabel* lblVeg = nullptr;       // the number line's end, the limit
-    QLabel* lblHely1 = nullptr;     // the number of island 1 ...
-    QLabel* lblHely2 = nullptr;     // ... and of island 2
-    QFrame* pnlHely1 = nullptr;     // island Tag 1: the start of an addition
-    QFrame* pnlHely2 = nullptr;     // island Tag 2: the start of a subtraction
-    platform::TImage* imgEmber = nullptr;  // the figure
-    QLabel* lblValasz = nullptr;    // the verdict
-    platform::TImage* WaveStrip = nullptr;
-    platform::TImage* imgHullam0 = nullptr;  // the wave tile
-    std::array<platform::TImage*, 6> imgFrames{};  // img1 .. img6, the figure's frames
-    platform::TImage*& img1 = imgFrames[0];
-    std::array<platform::TImage*, 6> Clouds{};  // imgFelho1 .. imgFelho6
+    // The painted pieces, named as the game's design names them.
+    enum class ScenePart {
+        pnlPart,   // the shore
+        pnlViz,    // the water strip with the number line
+        lbl1,      // the number line's "1"
+        lblVeg,    // the number line's end, the limit
+        lblHely1,  // the number of island 1 ...
+        lblHely2,  // ... and of island 2
+        imgEmber,  // the figure
+        WaveStrip  // the waves (empty until the strip is built)
+    };
+    // Where a painted piece stands in the scene, from the state; empty while
+    // it is not shown.
+    QRect PartRect(ScenePart part) const;
+    // The number a label of the water strip shows.
+    QString PartText(ScenePart part) const;
+    // Where a cloud stands: Clouds, imgFelho1 .. imgFelho6 as index 0 .. 5.
+    QRect CloudRect(std::size_t index) const;
 
 signals:
-    // The mouse on pnlHely1 or pnlHely2, x within the island.
-    void IslandPressed(QFrame* island, Qt::MouseButton button, int x);
-    void IslandMoved(QFrame* island, int x);
-    void IslandReleased(QFrame* island, Qt::MouseButton button);
+    // The mouse on island 1 or 2 (its Tag), x within the island.
+    void IslandPressed(int island, Qt::MouseButton button, int x);
+    void IslandMoved(int island, int x);
+    void IslandReleased(int island, Qt::MouseButton button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The sky is the filled background; the panel draws nothing more, as the
-    // wave strip has it repainted under itself at every step.
-    void paintEvent(QPaintEvent*) override {}
+    // The sky is the filled background; over it, back to front, the clouds
+    // (the first in front of the others), the figure, the wave strip, the
+    // shore and the water with its numbers (the movable island's in front).
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class SceneViewTestAccess;  // tests read the pieces
+
+    // The child pieces, named as the game's design names them.
+    QFrame* pnlHely1 = nullptr;     // island Tag 1: the start of an addition
+    QFrame* pnlHely2 = nullptr;     // island Tag 2: the start of a subtraction
+    QLabel* lblValasz = nullptr;    // the verdict
+
+    // The painted pieces' pictures: img1 .. img6, the figure's frames as
+    // drawn (facing right) and mirrored; the clouds; the wave tile and the
+    // strip made of it.
+    std::array<platform::TPicture, 6> framesRight_;
+    std::array<platform::TPicture, 6> framesLeft_;
+    std::array<platform::TPicture, 6> clouds_;
+    platform::TPicture imgHullam0;
+    platform::TPicture waveStrip_;
+    // Each made ready to draw once, then drawn as it is.
+    std::array<platform::DrawnPicture, 6> cloudsDrawn_;
+    platform::DrawnPicture figureDrawn_;
+    platform::DrawnPicture wavesDrawn_;
+    // Where each painted piece was last asked to be painted, and the frame the
+    // figure showed: a change repaints only the old and the new place.
+    std::array<QRect, 6> cloudsShown_{};
+    QRect figureShown_;
+    const platform::TPicture* figureFrameShown_ = nullptr;
+    QRect wavesShown_;
+    QRect shoreShown_;
+    QRect waterShown_;
+    // The numbers' font and a number label's height in it.
+    QFont numberFont_;
+    int numberHeight_ = 0;
+
     QFrame* island(int tag) const { return tag == 1 ? pnlHely1 : pnlHely2; }
-    QLabel* islandLabel(int tag) const { return tag == 1 ? lblHely1 : lblHely2; }
-    void showNumber(QLabel* label, std::int32_t n);
+    // A number label's place on the water strip, the water at left.
+    QRect numberRect(const QRect& water, int left, std::int32_t n) const;
+    void paintNumbers(QPainter& painter, const QRect& dirty);
+    // The frame the state's figure shows, facing its way.
+    const platform::TPicture& figureFrame() const;
+    // Repaints where a painted piece was and where it is now.
+    void repaintMoved(QRect& shown, const QRect& now);
 
     const game::GameState& state_;
-    bool framesFaceRight_ = true;  // as the pictures were drawn
-    game::JumpFrame shownFrame_ = game::JumpFrame::Standing;  // the figure's picture ...
-    bool shownFacingRight_ = true;                            // ... and its facing
 };

@@ -1,17 +1,15 @@
-// The main window: its controls, the exercise cycle and the score line.
+// The main window built: its menu, scene, control and score strips and
+// timers, each connected to its handler, and the start that fills them.
 #include "game/uPlusszo.h"
 
-#include "common/TextNumber.h"
 #include "game/ColourWidgets.h"
 #include "game/MenuBarKeys.h"
 #include "game/core/GameConstants.h"
 #include "game/uPlusszoAccessible.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
-#include "windows/uNevjegy.h"
 
 #include <QAbstractItemView>
-#include <QSignalBlocker>
 
 TfrmPlusszo* frmPlusszo = nullptr;
 
@@ -38,12 +36,12 @@ TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
 
     buildMenu();
     pnlFo = new TSceneView(state_, this);
-    connect(pnlFo, &TSceneView::IslandPressed, this, platform::Guard([this](QFrame* island, Qt::MouseButton button, int x) {
+    connect(pnlFo, &TSceneView::IslandPressed, this, platform::Guard([this](int island, Qt::MouseButton button, int x) {
                 pnlHely2MouseDown(island, button, x);
             }));
     connect(pnlFo, &TSceneView::IslandMoved, this,
-            platform::Guard([this](QFrame* island, int x) { pnlHely2MouseMove(island, x); }));
-    connect(pnlFo, &TSceneView::IslandReleased, this, platform::Guard([this](QFrame* island, Qt::MouseButton button) {
+            platform::Guard([this](int island, int x) { pnlHely2MouseMove(island, x); }));
+    connect(pnlFo, &TSceneView::IslandReleased, this, platform::Guard([this](int island, Qt::MouseButton button) {
                 pnlHely2MouseUp(island, button);
             }));
     buildControlStrip();
@@ -215,12 +213,6 @@ void TfrmPlusszo::resizeEvent(QResizeEvent* event)
     platform::RunGuarded([this] { FormResize(); });
 }
 
-void TfrmPlusszo::FormResize()
-{
-    state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
-    pnlFo->ShowScene();
-}
-
 void TfrmPlusszo::FormCreate()
 {
     // A fresh state: the first cloud tick ahead, the figure facing right, the
@@ -233,137 +225,12 @@ void TfrmPlusszo::FormCreate()
     arrangeClientArea();
     state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
 
-    for (platform::TImage* cloud : pnlFo->Clouds) {
-        pnlFo->BlendWithSky(cloud);
-        cloud->lower();  // after the loop the first cloud is in front of the others
-    }
+    pnlFo->BlendCloudsWithSky();
     state_.ParkClouds(frameGeometry().width());  // until the first tick
     pnlFo->ShowClouds();
     cobMaxChange();
     ShowScore();
     NewExercise();
-}
-
-void TfrmPlusszo::NewExercise()
-{
-    tmrUgras->stop();
-    forgetKeyRelease();  // a key of the last exercise
-    if (state_.NewExercise())
-        showAnswer();
-    showExercise();
-    focusAnswerBox();
-}
-
-// The exercise as the window shows it: the exercise text with the answer box
-// beside it, the button and the controls open again, and the scene: the figure
-// facing its jump, the fixed island in black and the movable one in green at 0,
-// no verdict.
-void TfrmPlusszo::showExercise()
-{
-    lblSzamol->setText(QString::fromStdString(state_.Exercise().text));
-    lblSzamol->adjustSize();
-    edtEredm->move(lblSzamol->x() + lblSzamol->width() + 2, edtEredm->y());
-    udEredm->move(edtEredm->x() + edtEredm->width(), udEredm->y());
-    showJumpButton();
-    showControls();
-    pnlFo->ShowExercise();
-    pnlFo->ShowScene();
-    pnlFo->ShowVerdict();
-    nameAnswerBox();
-}
-
-void TfrmPlusszo::showAnswer() { edtEredm->setText(QString::number(state_.Answer())); }
-
-// The one place where the controls show the state: the chosen operation, and
-// what the flight locks (the answer until the next exercise, the rest until
-// the figure stands idle).
-void TfrmPlusszo::showControls()
-{
-    {
-        const QSignalBlocker quietAdd(rbPlusszo);
-        const QSignalBlocker quietSubtract(rbKivon);
-        (state_.AdditionChosen() ? rbPlusszo : rbKivon)->setChecked(true);
-    }
-    for (QWidget* control : {static_cast<QWidget*>(spbUj), static_cast<QWidget*>(cobMax),
-                             static_cast<QWidget*>(rbKivon), static_cast<QWidget*>(rbPlusszo)})
-        control->setEnabled(!state_.Flying());
-    for (QWidget* answer : {static_cast<QWidget*>(udEredm), static_cast<QWidget*>(edtEredm)})
-        answer->setEnabled(state_.AnswerOpen());
-}
-
-void TfrmPlusszo::SetFacing(bool right)
-{
-    state_.SetFacing(right);
-    pnlFo->ShowFacing();
-}
-
-void TfrmPlusszo::showJumpButton()
-{
-    spbUj->setText(state_.ReadyToJump() ? QStringLiteral("Ugorj!") : QStringLiteral("Új számítás"));
-    showTouchPanel();
-}
-
-void TfrmPlusszo::cobMaxChange()
-{
-    // A text outside 1..30000 (empty, no digits, 0, negative, too large) keeps
-    // the limit in force: no exercise is drawn for it.
-    if (!state_.ChooseLimit(cobMax->currentIndex(), TextToInt(cobMax->currentText().toStdString())))
-        return;
-    NewExercise();
-}
-
-void TfrmPlusszo::limitTextEdited(const QString& text)
-{
-    // A text of one's own selects no entry of the list (stored as -1); a text
-    // edited back to an entry's selects that entry. The list then always agrees
-    // with its text, so when the field loses the focus or takes Enter the combo
-    // box finds nothing to select and reports no pick of its own: the edit has
-    // already been reported, once.
-    const int entry = cobMax->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (cobMax->currentIndex() != entry) {
-        QLineEdit* edit = cobMax->lineEdit();
-        const int cursor = edit->cursorPosition();
-        const QSignalBlocker blocker(cobMax);
-        cobMax->setCurrentIndex(entry);
-        cobMax->setEditText(text);
-        edit->setCursorPosition(cursor);
-    }
-    cobMaxChange();
-}
-
-void TfrmPlusszo::rbPlusszoClick()
-{
-    if (state_.ChooseOperation(true))
-        NewExercise();
-}
-
-void TfrmPlusszo::rbKivonClick()
-{
-    if (state_.ChooseOperation(false))
-        NewExercise();
-}
-
-void TfrmPlusszo::spbNullazClick() { ResetScore(); }
-
-void TfrmPlusszo::Nevjegy1Click()
-{
-    if (frmNevjegy != nullptr)
-        frmNevjegy->exec();
-}
-
-void TfrmPlusszo::ShowScore()
-{
-    lblOssz->setText(QStringLiteral("Összes ugrás: ") + QString::number(state_.TotalJumps()));
-    lblHelyes->setText(QStringLiteral("Helyes válasz: ") + QString::number(state_.CorrectCount()));
-    lblHelytelen->setText(QStringLiteral("Helytelen válasz: ") + QString::number(state_.WrongCount()));
-    for (QLabel* label : {lblOssz, lblHelyes, lblHelytelen})
-        label->adjustSize();
-}
-
-void TfrmPlusszo::ResetScore()
-{
-    state_.ResetScore();
-    ShowScore();
 }
 
 // Buttons, radio buttons, labels and menu items are named by their captions;
@@ -379,7 +246,3 @@ void TfrmPlusszo::nameControls()
     Label7->setBuddy(cobMax);
     nameAnswerBox();
 }
-
-// The answer box is named by the exercise it answers, so a screen reader reads
-// "7+3= válasz" where a sighted child sees the exercise beside the box.
-void TfrmPlusszo::nameAnswerBox() { edtEredm->setAccessibleName(lblSzamol->text() + QStringLiteral(" válasz")); }

@@ -5,12 +5,22 @@
 // and then shows the new state: the controls here, the scene through pnlFo.
 // The answer is held once, by the state; the box and the up-down show it.
 //
+// The files call one way: uPlusszo.cpp builds the window and connects each
+// control to its handler; Enter (uPlusszoKeys.cpp) presses the jump button
+// (uPlusszoTimers.cpp); the keyboard, the number pad (uPlusszoTouch.cpp) and
+// the jump may call the answer's handlers (uPlusszoInput.cpp) and the
+// exercise cycle (uPlusszoExercise.cpp); all of them call the state and the
+// shows (uPlusszoShow.cpp), which call nothing else of the window.
+//
 // Glossary of the names the game's design uses:
 //   frmPlusszo      the main window, TfrmPlusszo
-//   pnlFo           the scene (TSceneView): sky, clouds, shore (pnlPart), water
-//                   (pnlViz) with the number line (lbl1, lblVeg), islands
-//                   (pnlHely1/2, numbers lblHely1/2), figure (imgEmber), verdict
-//                   (lblValasz), waves (WaveStrip)
+//   pnlFo           the scene (TSceneView). Painted by it from the state, each
+//                   a TSceneView::ScenePart whose place PartRect gives: the
+//                   shore (pnlPart), the water (pnlViz) with the number line
+//                   (lbl1, lblVeg) and the islands' numbers (lblHely1/2), the
+//                   figure (imgEmber), the waves (WaveStrip); the clouds
+//                   (Clouds, imgFelho1..6) by CloudRect. Its child widgets:
+//                   the islands (pnlHely1/2) and the verdict (lblValasz)
 //   lblSzamol       the exercise text, "7+3="
 //   edtEredm        the answer box; udEredm the up-down beside it that steps
 //                   the answer. The answer itself is GameState::Answer, which
@@ -26,7 +36,8 @@
 //                   chosen addition (SetupAddition) or subtraction (SetupSubtraction)
 //   JumpState, VelX, VelY, Gravity, PosY  GameState::JumpState(), the launch's
 //                   JumpMotion, GameState::Figure().posY
-//   FacingRight     GameState::FacingRight; the view turns its frames to match
+//   FacingRight     GameState::FacingRight; the view shows the frames as drawn
+//                   (facing right) or their mirrored copies
 //   EvaluateAnswer  the verdict, judged and counted by the state at the landing tick
 //   LayoutScene     places the scene's pieces (GameState, shown by pnlFo)
 //   NumberToX       where a number stands on the line (GameState::Line().X)
@@ -87,9 +98,10 @@ public:
     void edtEredmKeyUp();
     void udEredmClick(int direction);
     void udEredmMouseUp();
-    void pnlHely2MouseDown(QFrame* island, Qt::MouseButton button, int x);
-    void pnlHely2MouseMove(QFrame* island, int x);
-    void pnlHely2MouseUp(QFrame* island, Qt::MouseButton button);
+    // The mouse on island 1 or 2 (its Tag), x within the island.
+    void pnlHely2MouseDown(int island, Qt::MouseButton button, int x);
+    void pnlHely2MouseMove(int island, int x);
+    void pnlHely2MouseUp(int island, Qt::MouseButton button);
     void tmrUgrasTimer();
     void tmrHullamTimer();
     void tmrFelhoTimer();
@@ -104,6 +116,15 @@ public:
 
     // The game's state, for reading: the window alone changes it.
     const game::GameState& State() const { return state_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class MainWindowTestAccess;  // tests reach the widgets and choose exercises
 
     // Menu
     QMenuBar* MainMenu1 = nullptr;
@@ -138,43 +159,44 @@ public:
     platform::ClockTimer* tmrFelho = nullptr;
     platform::ClockTimer* tmrUgras = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    friend class MainWindowTestAccess;  // tests ask for chosen exercises
-
+    // Built and connected (uPlusszo.cpp; the session's end in uPlusszoClose.cpp,
+    // the start's choices in uPlusszoStartChoices.cpp)
     void buildMenu();
     void buildControlStrip();
     void buildScoreStrip();
     void buildTimers();
+    void arrangeClientArea();
+    void nameControls();
+    void watchSessionEnd();
     void followStartChoices();            // after the settings are loaded
     void operationChosen(bool subtraction);
-    void arrangeClientArea();
+
+    // The state shown (uPlusszoShow.cpp): these read the state, fill the
+    // widgets and call nothing else of the window.
     void showAnswer();
     void showExercise();
     void showJumpButton();
     void showControls();
-    void limitTextEdited(const QString& text);
-    bool enterMeansJump(const QWidget* focus) const;  // Enter there means the button
+    void showTouchPanel();
+    void nameAnswerBox();
     void focusAnswerBox();   // unless the keyboard is at work elsewhere
     void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
-    void nameControls();
-    void nameAnswerBox();
 
-    void watchSessionEnd();
+    // The limit typed into the list's field (uPlusszoExercise.cpp)
+    void limitTextEdited(const QString& text);
+
+    // The answer box's keys (uPlusszoInput.cpp)
     void watchAnswerKeys();
     void answerKeyReleased();  // a release that no repeat followed
     void forgetKeyRelease();
     void takeKeyReleaseNow();  // the waiting release counts at once
 
+    // Enter and the digits typed elsewhere (uPlusszoKeys.cpp)
+    bool enterMeansJump(const QWidget* focus) const;  // Enter there means the button
+
     // The number pad for fingers (uPlusszoTouch.cpp): its keys work the
-    // controls as a finger or the keyboard would; it shows what they show.
+    // controls as a finger or the keyboard would.
     void connectTouchPanel();
-    void showTouchPanel();
     void typeOnAnswer(int key, const QString& text);
 
     game::GameState state_;

@@ -90,12 +90,12 @@ void TfrmPlusszo::udEredmMouseUp()
     pnlFo->ShowScene();
 }
 
-void TfrmPlusszo::pnlHely2MouseDown(QFrame* island, Qt::MouseButton button, int x)
+void TfrmPlusszo::pnlHely2MouseDown(int island, Qt::MouseButton button, int x)
 {
-    state_.PressIsland(island->property("Tag").toInt(), button == Qt::LeftButton, x);
+    state_.PressIsland(island, button == Qt::LeftButton, x);
 }
 
-void TfrmPlusszo::pnlHely2MouseMove(QFrame*, int x)
+void TfrmPlusszo::pnlHely2MouseMove(int, int x)
 {
     const game::GameState::DragStep step = state_.DragTo(x);
     if (!step.dragging)
@@ -106,7 +106,7 @@ void TfrmPlusszo::pnlHely2MouseMove(QFrame*, int x)
     pnlFo->ShowScene();
 }
 
-void TfrmPlusszo::pnlHely2MouseUp(QFrame*, Qt::MouseButton button)
+void TfrmPlusszo::pnlHely2MouseUp(int, Qt::MouseButton button)
 {
     state_.ReleaseIsland(button == Qt::LeftButton);
 }

@@ -76,22 +76,3 @@ void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
     }
     QWidget::keyPressEvent(event);
 }
-
-void TfrmPlusszo::takeAnswerFocus()
-{
-    if (!state_.AnswerOpen())
-        return;
-    edtEredm->setFocus(Qt::OtherFocusReason);
-    edtEredm->selectAll();
-}
-
-void TfrmPlusszo::focusAnswerBox()
-{
-    // Only when the keyboard is nowhere else: a child editing the limit keeps
-    // the limit field.
-    const QWidget* focus = focusWidget();
-    if (focus != nullptr && focus != this && focus->isEnabled())
-        return;
-    edtEredm->setFocus(Qt::OtherFocusReason);
-    edtEredm->selectAll();
-}

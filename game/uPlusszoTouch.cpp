@@ -48,22 +48,6 @@ void TfrmPlusszo::connectTouchPanel()
             }));
 }
 
-// What the pad shows follows the controls; and a finger that lands beside the
-// green island (the second in an addition, the first in a subtraction) still
-// picks it up.
-void TfrmPlusszo::showTouchPanel()
-{
-    if (touchPanel_ == nullptr)
-        return;
-    const bool addition = state_.AdditionChosen();
-    pnlFo->pnlHely1->setProperty("fingerReach", !addition);
-    pnlFo->pnlHely2->setProperty("fingerReach", addition);
-    QStringList limits;
-    for (int i = 0; i < cobMax->count(); ++i)
-        limits << cobMax->itemText(i);
-    touchPanel_->Show(spbUj->text(), addition, limits, state_.LimitEntry());
-}
-
 // A key typed into the answer box, as the keyboard types it: from wherever
 // the keyboard was, the box takes it with its text selected.
 void TfrmPlusszo::typeOnAnswer(int key, const QString& text)

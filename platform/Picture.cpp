@@ -84,15 +84,13 @@ void TImage::Refresh()
     repaint();
 }
 
-const QPixmap& TImage::drawable()
+const QPixmap& DrawnPicture::For(const QImage& image, QSize target, bool transparent)
 {
-    const QImage& image = picture_.Bitmap().Image();
-    const QSize target = stretch_ ? size() : image.size();
-    if (image.cacheKey() == cacheKey_ && target == cacheSize_ && transparent_ == cacheTransparent_)
+    if (image.cacheKey() == cacheKey_ && target == cacheSize_ && transparent == cacheTransparent_)
         return cache_;
 
     QImage prepared = image;
-    if (transparent_ && !image.isNull()) {
+    if (transparent && !image.isNull()) {
         // The colour key is the bottom-left pixel, as the form library has it.
         const QRgb key = image.pixel(0, image.height() - 1);
         prepared = image.convertToFormat(QImage::Format_ARGB32);
@@ -103,13 +101,19 @@ const QPixmap& TImage::drawable()
                     row[x] = 0;
         }
     }
-    if (stretch_ && target != image.size() && !target.isEmpty())
+    if (target != image.size() && !target.isEmpty())
         prepared = prepared.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cache_ = QPixmap::fromImage(prepared);
     cacheKey_ = image.cacheKey();
     cacheSize_ = target;
-    cacheTransparent_ = transparent_;
+    cacheTransparent_ = transparent;
     return cache_;
+}
+
+const QPixmap& TImage::drawable()
+{
+    const QImage& image = picture_.Bitmap().Image();
+    return drawn_.For(image, stretch_ ? size() : image.size(), transparent_);
 }
 
 void TImage::paintEvent(QPaintEvent*)

@@ -52,6 +52,21 @@ private:
     TBitmap bitmap_;
 };
 
+// A picture made ready to draw: with transparent, without the colour of its
+// bottom-left pixel (as the form library has it); scaled to the target size
+// when that differs. Prepared once and kept while the picture's content, the
+// size and the transparency stay as they were.
+class DrawnPicture {
+public:
+    const QPixmap& For(const QImage& image, QSize target, bool transparent);
+
+private:
+    QPixmap cache_;
+    qint64 cacheKey_ = -1;
+    QSize cacheSize_;
+    bool cacheTransparent_ = false;
+};
+
 // The picture control: shows its picture at its top left, or stretched to its
 // size; with Transparent the colour of the picture's bottom-left pixel is not
 // drawn; with AutoSize it takes the picture's size whenever a picture is assigned.
@@ -85,12 +100,8 @@ private:
     bool autoSize_ = false;
     bool transparent_ = false;
     bool stretch_ = false;
-    // What was last drawn, prepared once: keyed by the bitmap's content and the
-    // size it is drawn at, so a paint never converts or rescales again.
-    QPixmap cache_;
-    qint64 cacheKey_ = -1;
-    QSize cacheSize_;
-    bool cacheTransparent_ = false;
+    // What was last drawn, prepared once: a paint never converts or rescales again.
+    DrawnPicture drawn_;
 };
 
 }  // namespace platform

@@ -42,7 +42,14 @@ protected:
         MainWindowTestAccess::Exercise(*window, addition, small, large);
     }
 
-    TSceneView& scene() const { return *window->pnlFo; }
+    // The window's widgets and the scene's pieces, by their design names.
+    MainWindowTestAccess ui() const { return MainWindowTestAccess(*window); }
+    TSceneView& scene() const { return *ui().pnlFo(); }
+    SceneViewTestAccess parts() const { return SceneViewTestAccess(scene()); }
+    using Part = TSceneView::ScenePart;
+    QRect part(Part piece) const { return scene().PartRect(piece); }
+    // A number's left edge across the water strip.
+    int onWater(Part number) const { return part(number).x() - part(Part::pnlViz).x(); }
 
     // Presses "Ugorj!" and ticks the jump timer until the answer is judged.
     // Returns the number of ticks it took.
@@ -117,7 +124,7 @@ protected:
     // Ticks the jump until the controls it locked are unlocked.
     void finishJump()
     {
-        for (int i = 0; i < 2000 && !window->spbUj->isEnabled(); ++i)
+        for (int i = 0; i < 2000 && !ui().spbUj()->isEnabled(); ++i)
             window->tmrUgrasTimer();
     }
 };

@@ -58,12 +58,12 @@ TEST_F(MainWindowTest, EveryControlHasAName)
         EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << " in " << names.join(" | ").toStdString();
     // The limit list's value is its text (Qt on Linux also names it by that
     // value; on Windows by its own name).
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->cobMax)->text(QAccessible::Value), "10-ig");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui().cobMax())->text(QAccessible::Value), "10-ig");
     exercise(false, 3, 8);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->edtEredm)->text(QAccessible::Name), "8-5= válasz");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui().edtEredm())->text(QAccessible::Name), "8-5= válasz");
 
     // The limit list is read as its value, labelled by "Számolás" beside it.
-    const auto labels = QAccessible::queryAccessibleInterface(window->cobMax)->relations(QAccessible::Label);
+    const auto labels = QAccessible::queryAccessibleInterface(ui().cobMax())->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Számolás");
 }
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, VerdictIsAnAlertNamedByItsText)
 {
     window->show();
     exercise(true, 3, 8);
-    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(window->pnlFo->lblValasz);
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(parts().lblValasz());
     ASSERT_NE(verdict, nullptr);
     EXPECT_EQ(verdict->role(), QAccessible::AlertMessage);
     EXPECT_TRUE(verdict->state().invisible);

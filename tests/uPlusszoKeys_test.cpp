@@ -16,21 +16,21 @@ TEST_F(KeyboardTest, EnterJumpsAndThenDrawsTheNextExercise)
     for (const Qt::KeyboardModifiers pad : {Qt::NoModifier, Qt::KeypadModifier}) {
         const int enter = pad == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return;
         exercise(true, 3, 8);
-        ASSERT_EQ(QApplication::focusWidget(), window->edtEredm);
+        ASSERT_EQ(QApplication::focusWidget(), ui().edtEredm());
         const int right = state().CorrectCount();
         type("8");
         press(enter, "\r", pad);
-        EXPECT_FALSE(window->spbUj->isEnabled()) << "the jump starts";
+        EXPECT_FALSE(ui().spbUj()->isEnabled()) << "the jump starts";
         press(enter, "\r", pad);  // in the air: nothing
         EXPECT_NE(state().JumpState(), game::JumpState::None);
         finishJump();
         EXPECT_EQ(state().CorrectCount(), right + 1);
-        EXPECT_EQ(window->spbUj->text(), "Új számítás");
+        EXPECT_EQ(ui().spbUj()->text(), "Új számítás");
 
         press(enter, "\r", pad);
-        EXPECT_EQ(window->spbUj->text(), "Ugorj!");
-        EXPECT_TRUE(window->pnlFo->lblValasz->isHidden());
-        EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
+        EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
+        EXPECT_TRUE(parts().lblValasz()->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), ui().edtEredm());
     }
 }
 
@@ -39,7 +39,7 @@ TEST_F(KeyboardTest, EnterReadsTheTypedAnswerBeforeItsKeyRelease)
 {
     exercise(true, 3, 8);
     QKeyEvent digit(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8");
-    QApplication::sendEvent(window->edtEredm, &digit);
+    QApplication::sendEvent(ui().edtEredm(), &digit);
     press(Qt::Key_Return, "\r");
     finishJump();
     EXPECT_EQ(state().CorrectCount(), 1);
@@ -51,14 +51,14 @@ TEST_F(KeyboardTest, EnterJumpsOnlyFromTheAnswer)
 {
     exercise(true, 3, 8);
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
-    QApplication::sendEvent(window->edtEredm, &held);
-    EXPECT_TRUE(window->spbUj->isEnabled());
+    QApplication::sendEvent(ui().edtEredm(), &held);
+    EXPECT_TRUE(ui().spbUj()->isEnabled());
 
-    for (QWidget* other : {static_cast<QWidget*>(window->cobMax), static_cast<QWidget*>(window->rbKivon)}) {
+    for (QWidget* other : {static_cast<QWidget*>(ui().cobMax()), static_cast<QWidget*>(ui().rbKivon())}) {
         other->setFocus();
         press(Qt::Key_Return, "\r");
-        EXPECT_EQ(window->spbUj->text(), "Ugorj!");
-        EXPECT_TRUE(window->spbUj->isEnabled());
+        EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
+        EXPECT_TRUE(ui().spbUj()->isEnabled());
     }
 }
 
@@ -72,21 +72,21 @@ TEST_F(KeyboardTest, AnswerBoxTakesOnlyAWholeNumber)
     };
     for (const Case c : {Case{"a7b", "7"}, {"2,5", "25"}, {"-5", "-5"}, {"5-", "5"}, {"--5", "-5"}, {"1 000", "1000"}}) {
         exercise(true, 3, 8);
-        window->edtEredm->clear();
+        ui().edtEredm()->clear();
         type(c.typed);
-        EXPECT_EQ(window->edtEredm->text(), c.shown) << c.typed;
+        EXPECT_EQ(ui().edtEredm()->text(), c.shown) << c.typed;
     }
 
     exercise(true, 3, 8);
-    window->edtEredm->clear();
+    ui().edtEredm()->clear();
     type("4");
     QGuiApplication::clipboard()->setText("x-1 2.3y");
     press(Qt::Key_V, QString(), Qt::ControlModifier);
-    EXPECT_EQ(window->edtEredm->text(), "4123");
+    EXPECT_EQ(ui().edtEredm()->text(), "4123");
     EXPECT_EQ(state().Answer(), 4123);
-    window->edtEredm->selectAll();
+    ui().edtEredm()->selectAll();
     press(Qt::Key_V, QString(), Qt::ControlModifier, false);
-    EXPECT_EQ(window->edtEredm->text(), "-123");
+    EXPECT_EQ(ui().edtEredm()->text(), "-123");
 }
 
 // A held Up key steps the answer with every repeat, but the island follows
@@ -97,24 +97,24 @@ TEST_F(KeyboardTest, HeldUpKeyMovesTheIslandOnlyAtTheRealRelease)
 {
     for (const bool marked : {true, false}) {
         exercise(true, 3, 8);
-        ASSERT_EQ(QApplication::focusWidget(), window->edtEredm);
+        ASSERT_EQ(QApplication::focusWidget(), ui().edtEredm());
         QKeyEvent firstDown(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-        QApplication::sendEvent(window->edtEredm, &firstDown);
+        QApplication::sendEvent(ui().edtEredm(), &firstDown);
         for (int repeat = 0; repeat < 4; ++repeat) {
             QKeyEvent up(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), marked);
-            QApplication::sendEvent(window->edtEredm, &up);
+            QApplication::sendEvent(ui().edtEredm(), &up);
             QKeyEvent down(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), marked);
-            QApplication::sendEvent(window->edtEredm, &down);
+            QApplication::sendEvent(ui().edtEredm(), &down);
         }
         EXPECT_EQ(state().Answer(), 5) << marked;
-        EXPECT_EQ(window->edtEredm->text(), "5");
+        EXPECT_EQ(ui().edtEredm()->text(), "5");
         EXPECT_EQ(state().MovableNumber(), 0) << "the island waits for the release; marked: " << marked;
-        EXPECT_EQ(window->pnlFo->lblHely2->text(), "0");
+        EXPECT_EQ(scene().PartText(Part::lblHely2), "0");
 
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
-        QApplication::sendEvent(window->edtEredm, &release);
+        QApplication::sendEvent(ui().edtEredm(), &release);
         EXPECT_TRUE(waitUntil([this] { return state().MovableNumber() == 5; })) << marked;
-        EXPECT_EQ(window->pnlFo->lblHely2->text(), "5");
+        EXPECT_EQ(scene().PartText(Part::lblHely2), "5");
     }
 }
 
@@ -125,16 +125,16 @@ TEST_F(KeyboardTest, EnterDuringAClickOnAnOperationJumps)
     exercise(false, 2, 9);  // 9-7=
     type("2");
     const QPointF inside(8, 8);
-    QMouseEvent down(QEvent::MouseButtonPress, inside, window->rbKivon->mapToGlobal(inside), Qt::LeftButton,
+    QMouseEvent down(QEvent::MouseButtonPress, inside, ui().rbKivon()->mapToGlobal(inside), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window->rbKivon, &down);
+    QApplication::sendEvent(ui().rbKivon(), &down);
     // The window system's press also gives the focus, if the button takes it by a click.
-    if (window->rbKivon->focusPolicy() & Qt::ClickFocus)
-        window->rbKivon->setFocus(Qt::MouseFocusReason);
+    if (ui().rbKivon()->focusPolicy() & Qt::ClickFocus)
+        ui().rbKivon()->setFocus(Qt::MouseFocusReason);
     press(Qt::Key_Return, "\r");
-    QMouseEvent up(QEvent::MouseButtonRelease, inside, window->rbKivon->mapToGlobal(inside), Qt::LeftButton,
+    QMouseEvent up(QEvent::MouseButtonRelease, inside, ui().rbKivon()->mapToGlobal(inside), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window->rbKivon, &up);
+    QApplication::sendEvent(ui().rbKivon(), &up);
     EXPECT_NE(state().JumpState(), game::JumpState::None) << "the jump starts";
     finishJump();
     EXPECT_EQ(state().CorrectCount(), 1);
@@ -146,17 +146,17 @@ TEST_F(KeyboardTest, EnterDuringAClickOnAnOperationJumps)
 TEST_F(KeyboardTest, DigitTypedAnywhereGoesIntoTheAnswerBox)
 {
     exercise(false, 2, 9);
-    window->rbKivon->setFocus();
+    ui().rbKivon()->setFocus();
     type("7");
-    EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
-    EXPECT_EQ(window->edtEredm->text(), "7");
-    EXPECT_EQ(window->pnlFo->lblHely1->text(), "7");
+    EXPECT_EQ(QApplication::focusWidget(), ui().edtEredm());
+    EXPECT_EQ(ui().edtEredm()->text(), "7");
+    EXPECT_EQ(scene().PartText(Part::lblHely1), "7");
 
-    window->cobMax->lineEdit()->setFocus();
-    window->cobMax->lineEdit()->end(false);
+    ui().cobMax()->lineEdit()->setFocus();
+    ui().cobMax()->lineEdit()->end(false);
     type("0");
-    EXPECT_EQ(window->cobMax->currentText(), "10-ig0");
-    EXPECT_EQ(QApplication::focusWidget(), window->cobMax);
+    EXPECT_EQ(ui().cobMax()->currentText(), "10-ig0");
+    EXPECT_EQ(QApplication::focusWidget(), ui().cobMax());
 }
 
 // After a click on an operation, and after the limit list closes, the keyboard
@@ -164,19 +164,19 @@ TEST_F(KeyboardTest, DigitTypedAnywhereGoesIntoTheAnswerBox)
 // it, Enter jumps, and Up and Down step the answer, not the limit.
 TEST_F(KeyboardTest, AnswerBoxTakesTheKeyboardBackFromRadioButtonsAndTheLimitList)
 {
-    for (QRadioButton* radio : {window->rbKivon, window->rbKivon, window->rbPlusszo}) {
+    for (QRadioButton* radio : {ui().rbKivon(), ui().rbKivon(), ui().rbPlusszo()}) {
         radio->setFocus(Qt::MouseFocusReason);  // as the press of a click gives it
         radio->click();
-        EXPECT_EQ(QApplication::focusWidget(), window->edtEredm) << radio->text().toStdString();
-        EXPECT_EQ(window->edtEredm->selectedText(), window->edtEredm->text());
+        EXPECT_EQ(QApplication::focusWidget(), ui().edtEredm()) << radio->text().toStdString();
+        EXPECT_EQ(ui().edtEredm()->selectedText(), ui().edtEredm()->text());
     }
 
-    window->cobMax->setFocus(Qt::MouseFocusReason);
-    window->cobMax->showPopup();
-    window->cobMax->hidePopup();
-    EXPECT_EQ(QApplication::focusWidget(), window->edtEredm);
-    const QString limit = window->cobMax->currentText();
+    ui().cobMax()->setFocus(Qt::MouseFocusReason);
+    ui().cobMax()->showPopup();
+    ui().cobMax()->hidePopup();
+    EXPECT_EQ(QApplication::focusWidget(), ui().edtEredm());
+    const QString limit = ui().cobMax()->currentText();
     press(Qt::Key_Up);
-    EXPECT_EQ(window->cobMax->currentText(), limit);
+    EXPECT_EQ(ui().cobMax()->currentText(), limit);
     EXPECT_EQ(state().Answer(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "common/ProgramEnvironment.h"
 #include "platform/Application.h"
+#include "tests/MainWindowTestAccess.h"
 #include "tests/ScopedEnvironment.h"
 #include "tests/SettingsFileSandbox.h"
 #include "tests/SmallTmpfs.h"
@@ -45,7 +46,7 @@ TEST(uPlusszoSettings, StoredIndexSelectsTheLimit)
         SettingsFileSandbox sandbox;
         sandbox.Write(stored.file);
         const auto window = createdWindow();
-        EXPECT_EQ(window->cobMax->currentText().toStdString(), stored.entry) << stored.file;
+        EXPECT_EQ(MainWindowTestAccess(*window).cobMax()->currentText().toStdString(), stored.entry) << stored.file;
         EXPECT_EQ(window->State().Limit(), stored.limit) << stored.file;
     }
 }
@@ -57,7 +58,7 @@ TEST(uPlusszoSettings, CloseStoresIndexAndPlacement)
     SettingsFileSandbox sandbox;
     const auto window = createdWindow();
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(100, 100));
-    QLineEdit* limitField = window->cobMax->lineEdit();
+    QLineEdit* limitField = MainWindowTestAccess(*window).cobMax()->lineEdit();
     limitField->selectAll();
     for (const char digit : {'7', '5'}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QChar(digit)));
@@ -124,7 +125,7 @@ TEST(uPlusszoSettings, ATeachersFileBesideAReadOnlyProgramIsReadAndTheUsersOwnTh
     {
         TfrmPlusszo window;
         window.FormCreate();
-        EXPECT_EQ(window.cobMax->currentText(), QStringLiteral("100-ig"));
+        EXPECT_EQ(MainWindowTestAccess(window).cobMax()->currentText(), QStringLiteral("100-ig"));
         EXPECT_EQ(window.pos(), QPoint(40, 60));
         ASSERT_EQ(window.FormClose(), std::nullopt);
     }

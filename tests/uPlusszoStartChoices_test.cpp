@@ -7,6 +7,7 @@
 #include "common/ProgramEnvironment.h"
 #include "common/RandomRange.h"
 #include "platform/StartChoices.h"
+#include "tests/MainWindowTestAccess.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,6 +55,8 @@ protected:
 
     QTemporaryDir folder;
     FakeStartChoices choices;
+    MainWindowTestAccess ui() const { return MainWindowTestAccess(*window); }
+
     std::unique_ptr<TfrmPlusszo> window;
 };
 
@@ -81,11 +84,11 @@ TEST_F(StartChoicesTest, TheAskedOperationAndLimitOverrideTheSettings)
         choices.asked = c.asked;
         start("[Beall]\nHatar=3\n");
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(window->rbPlusszo->isChecked(), c.addition);
-        EXPECT_EQ(window->rbKivon->isChecked(), !c.addition);
+        EXPECT_EQ(ui().rbPlusszo()->isChecked(), c.addition);
+        EXPECT_EQ(ui().rbKivon()->isChecked(), !c.addition);
         EXPECT_EQ(window->State().AddMode(), c.addition) << "the first exercise is of the asked kind";
-        EXPECT_EQ(window->cobMax->currentIndex(), c.index);
-        EXPECT_EQ(window->cobMax->currentText(), c.text);
+        EXPECT_EQ(ui().cobMax()->currentIndex(), c.index);
+        EXPECT_EQ(ui().cobMax()->currentText(), c.text);
         EXPECT_EQ(window->State().Limit(), c.limit);
         EXPECT_TRUE(choices.remembered.empty()) << "what a start asks for is not a child's choice";
     }
@@ -94,9 +97,9 @@ TEST_F(StartChoicesTest, TheAskedOperationAndLimitOverrideTheSettings)
 TEST_F(StartChoicesTest, TheChildsChoiceOfOperationIsHandedOn)
 {
     start();
-    window->rbKivon->click();
-    window->rbPlusszo->click();
-    window->rbPlusszo->click();  // already chosen: no change to hand on
+    ui().rbKivon()->click();
+    ui().rbPlusszo()->click();
+    ui().rbPlusszo()->click();  // already chosen: no change to hand on
     EXPECT_EQ(choices.remembered,
               (std::vector<platform::StartOperation>{platform::StartOperation::Subtraction,
                                                      platform::StartOperation::Addition}));

@@ -28,14 +28,14 @@ TEST_F(TouchPanelTest, DigitsAndEraseTypeTheAnswerAsKeys)
 {
     platform::TouchPanel& pad = panelOf(*window);
     exercise(true, 3, 8);
-    window->rbKivon->setFocus();
+    ui().rbKivon()->setFocus();
     emit pad.DigitPressed(1);
     emit pad.DigitPressed(2);
-    EXPECT_EQ(window->edtEredm->text(), "12");
+    EXPECT_EQ(ui().edtEredm()->text(), "12");
     EXPECT_EQ(state().Answer(), 12);
     EXPECT_EQ(state().MovableNumber(), 12);
     emit pad.ErasePressed();
-    EXPECT_EQ(window->edtEredm->text(), "1");
+    EXPECT_EQ(ui().edtEredm()->text(), "1");
     EXPECT_EQ(state().MovableNumber(), 1);
 }
 
@@ -46,15 +46,15 @@ TEST_F(TouchPanelTest, JumpKeyJumpsAndThenDrawsTheNextExercise)
     exercise(true, 3, 8);
     emit pad.DigitPressed(8);
     emit pad.JumpPressed();
-    EXPECT_FALSE(window->spbUj->isEnabled());
+    EXPECT_FALSE(ui().spbUj()->isEnabled());
     emit pad.JumpPressed();
     emit pad.DigitPressed(5);
     EXPECT_NE(state().JumpState(), game::JumpState::None);
     finishJump();
     EXPECT_EQ(state().CorrectCount(), 1);
-    EXPECT_EQ(window->spbUj->text(), "Új számítás");
+    EXPECT_EQ(ui().spbUj()->text(), "Új számítás");
     emit pad.JumpPressed();
-    EXPECT_EQ(window->spbUj->text(), "Ugorj!");
+    EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
     EXPECT_EQ(state().CorrectCount(), 1);
 }
 
@@ -64,13 +64,13 @@ TEST_F(TouchPanelTest, OperationAndLimitArePickedAsOnTheWindow)
 {
     platform::TouchPanel& pad = panelOf(*window);
     emit pad.OperationChosen(false);
-    EXPECT_TRUE(window->rbKivon->isChecked());
+    EXPECT_TRUE(ui().rbKivon()->isChecked());
     EXPECT_FALSE(state().AddMode());
     emit pad.OperationChosen(true);
     EXPECT_TRUE(state().AddMode());
 
     emit pad.LimitChosen(1);
-    EXPECT_EQ(window->cobMax->currentText(), "20-ig");
+    EXPECT_EQ(ui().cobMax()->currentText(), "20-ig");
     EXPECT_EQ(state().Limit(), 20);
     emit pad.LimitChosen(99);
     EXPECT_EQ(state().Limit(), 20);

@@ -9,63 +9,61 @@
 
 namespace {
 
-int islandNumber(const QLabel* label) { return label->text().toInt(); }
-
 TEST_F(MainWindowTest, FirstStartShowsAnAdditionUpToTen)
 {
-    EXPECT_EQ(window->cobMax->currentText(), "10-ig");
-    EXPECT_EQ(window->pnlFo->lblVeg->text(), "10");
+    EXPECT_EQ(ui().cobMax()->currentText(), "10-ig");
+    EXPECT_EQ(scene().PartText(Part::lblVeg), "10");
     EXPECT_EQ(state().Limit(), 10);
     EXPECT_TRUE(state().AddMode());
     EXPECT_GE(state().NumSmall(), 1);
     EXPECT_LE(state().NumSmall(), 9);
     EXPECT_GE(state().NumLarge(), std::max(state().NumSmall(), 5));
     EXPECT_LE(state().NumLarge(), 10);
-    EXPECT_EQ(window->lblOssz->text(), "Összes ugrás: 0");
-    EXPECT_EQ(window->lblHelyes->text(), "Helyes válasz: 0");
-    EXPECT_EQ(window->lblHelytelen->text(), "Helytelen válasz: 0");
-    EXPECT_EQ(window->spbUj->text(), "Ugorj!");
-    EXPECT_EQ(window->pnlFo->size(), QSize(705, 371));
-    EXPECT_TRUE(window->tmrHullam->isActive());
-    EXPECT_TRUE(window->tmrFelho->isActive());
-    EXPECT_FALSE(window->tmrUgras->isActive());
+    EXPECT_EQ(ui().lblOssz()->text(), "Összes ugrás: 0");
+    EXPECT_EQ(ui().lblHelyes()->text(), "Helyes válasz: 0");
+    EXPECT_EQ(ui().lblHelytelen()->text(), "Helytelen válasz: 0");
+    EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
+    EXPECT_EQ(scene().size(), QSize(705, 371));
+    EXPECT_TRUE(ui().tmrHullam()->isActive());
+    EXPECT_TRUE(ui().tmrFelho()->isActive());
+    EXPECT_FALSE(ui().tmrUgras()->isActive());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ThreePlusFiveAndEightMinusFive)
 {
     exercise(true, 3, 8);
-    EXPECT_EQ(window->lblSzamol->text(), "3+5=");
+    EXPECT_EQ(ui().lblSzamol()->text(), "3+5=");
     EXPECT_EQ(state().Expected(), 8);
-    EXPECT_EQ(window->pnlFo->lblHely1->text(), "3");
-    EXPECT_EQ(window->pnlFo->lblHely2->text(), "0");
-    EXPECT_EQ(window->pnlFo->pnlHely1->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(window->pnlFo->pnlHely2->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(scene().PartText(Part::lblHely1), "3");
+    EXPECT_EQ(scene().PartText(Part::lblHely2), "0");
+    EXPECT_EQ(parts().pnlHely1()->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(parts().pnlHely2()->palette().color(QPalette::Window), QColor(0, 128, 0));
     // The answer box follows the exercise text at 2 px, the up-down against it.
-    EXPECT_EQ(window->edtEredm->x(), window->lblSzamol->x() + window->lblSzamol->width() + 2);
-    EXPECT_EQ(window->udEredm->x(), window->edtEredm->x() + 73);
+    EXPECT_EQ(ui().edtEredm()->x(), ui().lblSzamol()->x() + ui().lblSzamol()->width() + 2);
+    EXPECT_EQ(ui().udEredm()->x(), ui().edtEredm()->x() + 73);
 
     exercise(false, 3, 8);
-    EXPECT_EQ(window->lblSzamol->text(), "8-5=");
+    EXPECT_EQ(ui().lblSzamol()->text(), "8-5=");
     EXPECT_EQ(state().Expected(), 3);
-    EXPECT_EQ(window->pnlFo->lblHely2->text(), "8");
-    EXPECT_EQ(window->pnlFo->lblHely1->text(), "0");
-    EXPECT_EQ(window->pnlFo->pnlHely2->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(window->pnlFo->pnlHely1->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(scene().PartText(Part::lblHely2), "8");
+    EXPECT_EQ(scene().PartText(Part::lblHely1), "0");
+    EXPECT_EQ(parts().pnlHely2()->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(parts().pnlHely1()->palette().color(QPalette::Window), QColor(0, 128, 0));
 }
 
 TEST_F(MainWindowTest, SceneIsPlacedWithTheDesignNumbers)
 {
     exercise(true, 3, 8);
-    EXPECT_EQ(window->pnlFo->pnlPart->y(), 322);
-    EXPECT_EQ(window->pnlFo->pnlViz->y(), 336);
-    EXPECT_EQ(window->pnlFo->pnlViz->width(), 632);
-    EXPECT_EQ(window->pnlFo->imgEmber->size(), QSize(36, 62));
-    EXPECT_EQ(window->pnlFo->imgEmber->y(), 260);
-    EXPECT_EQ(window->pnlFo->WaveStrip->y(), 330);
-    EXPECT_EQ(window->pnlFo->imgEmber->x(), 246);
-    EXPECT_EQ(window->pnlFo->pnlHely1->x(), 253);
-    EXPECT_EQ(window->pnlFo->pnlHely2->x(), 72);
+    EXPECT_EQ(part(Part::pnlPart).y(), 322);
+    EXPECT_EQ(part(Part::pnlViz).y(), 336);
+    EXPECT_EQ(part(Part::pnlViz).width(), 632);
+    EXPECT_EQ(part(Part::imgEmber).size(), QSize(36, 62));
+    EXPECT_EQ(part(Part::imgEmber).y(), 260);
+    EXPECT_EQ(part(Part::WaveStrip).y(), 330);
+    EXPECT_EQ(part(Part::imgEmber).x(), 246);
+    EXPECT_EQ(parts().pnlHely1()->x(), 253);
+    EXPECT_EQ(parts().pnlHely2()->x(), 72);
 }
 
 // The labels of the number line and of the green island with the design
@@ -74,26 +72,44 @@ TEST_F(MainWindowTest, SceneIsPlacedWithTheDesignNumbers)
 TEST_F(MainWindowTest, SceneLabelsStandAtTheirWorkedPlaces)
 {
     exercise(true, 3, 8);
-    if (window->pnlFo->lbl1->width() != 9)
+    if (part(Part::lbl1).width() != 9)
         GTEST_SKIP() << "a font whose digits are not 9 px wide is in use";
-    EXPECT_EQ(window->pnlFo->lbl1->x(), 63);
-    EXPECT_EQ(window->pnlFo->lblHely2->width(), 9);
-    EXPECT_EQ(window->pnlFo->lblHely2->x(), 2);
+    EXPECT_EQ(onWater(Part::lbl1), 63);
+    EXPECT_EQ(part(Part::lblHely2).width(), 9);
+    EXPECT_EQ(onWater(Part::lblHely2), 2);
 }
 
+// The numbers are painted on the water: the line's ends in navy, the fixed
+// island's in black, the movable island's in green.
+TEST_F(MainWindowTest, NumbersArePaintedInTheirColoursOnTheWater)
+{
+    exercise(true, 3, 8);
+    const QImage shown = scene().grab().toImage();
+    const auto drawnIn = [&](Part number, const QColor& colour) {
+        const QRect place = part(number);
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (shown.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(drawnIn(Part::lbl1, QColor(0, 0, 128)));
+    EXPECT_TRUE(drawnIn(Part::lblVeg, QColor(0, 0, 128)));
+    EXPECT_TRUE(drawnIn(Part::lblHely1, QColor(0, 0, 0)));
+    EXPECT_TRUE(drawnIn(Part::lblHely2, QColor(0, 128, 0)));
+    EXPECT_FALSE(drawnIn(Part::lblHely2, QColor(0, 0, 0)));
+}
+
+// The clouds, the figure, the waves, the shore and the water are painted by
+// the scene itself, under the islands and the verdict, its widgets.
 TEST_F(MainWindowTest, StackingOrderPutsTheFigureBehindWaterWavesAndIslands)
 {
-    const QObjectList& order = window->pnlFo->children();  // back to front
+    const QObjectList& order = scene().children();  // back to front
     const auto at = [&](QObject* o) { return order.indexOf(o); };
-    for (platform::TImage* cloud : window->pnlFo->Clouds)
-        EXPECT_LT(at(cloud), at(window->pnlFo->imgEmber));
-    EXPECT_LT(at(window->pnlFo->imgEmber), at(window->pnlFo->lblValasz));
-    EXPECT_LT(at(window->pnlFo->lblValasz), at(window->pnlFo->WaveStrip));
-    EXPECT_LT(at(window->pnlFo->WaveStrip), at(window->pnlFo->pnlPart));
-    EXPECT_LT(at(window->pnlFo->pnlViz), at(window->pnlFo->pnlHely1));
-    EXPECT_LT(at(window->pnlFo->pnlHely1), at(window->pnlFo->pnlHely2));  // the movable island in front
+    EXPECT_LT(at(parts().lblValasz()), at(parts().pnlHely1()));
+    EXPECT_LT(at(parts().pnlHely1()), at(parts().pnlHely2()));  // the movable island in front
     exercise(false, 3, 8);
-    EXPECT_LT(at(window->pnlFo->pnlHely2), at(window->pnlFo->pnlHely1));
+    EXPECT_LT(at(parts().pnlHely2()), at(parts().pnlHely1()));
 }
 
 TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
@@ -105,26 +121,26 @@ TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
     };
     // The box itself takes only digits and a leading minus sign.
     for (const Typed t : {Typed{"7", 7}, {"2,5", 25}, {"abc", 0}, {"-5", 0}, {"40000", 30000}}) {
-        window->edtEredm->setText(t.text);
+        ui().edtEredm()->setText(t.text);
         window->edtEredmKeyUp();
         EXPECT_EQ(state().Answer(), t.position) << t.text;
-        EXPECT_EQ(islandNumber(window->pnlFo->lblHely2), t.position) << t.text;
+        EXPECT_EQ(scene().PartText(Part::lblHely2).toInt(), t.position) << t.text;
     }
-    window->edtEredm->setText("25");
+    ui().edtEredm()->setText("25");
     window->edtEredmKeyUp();
-    EXPECT_EQ(window->pnlFo->pnlHely2->x(), 1577);
-    EXPECT_EQ(window->pnlFo->lblHely2->x(), 705 - window->pnlFo->lblHely2->width() - 73);
+    EXPECT_EQ(parts().pnlHely2()->x(), 1577);
+    EXPECT_EQ(onWater(Part::lblHely2), 705 - part(Part::lblHely2).width() - 73);
 }
 
 TEST_F(MainWindowTest, UpDownWritesTheBoxAndTheIslandFollowsAtTheRelease)
 {
     exercise(true, 3, 8);
-    window->udEredm->Step(+1);
-    window->udEredm->Step(+1);
-    EXPECT_EQ(window->edtEredm->text(), "2");
-    EXPECT_EQ(islandNumber(window->pnlFo->lblHely2), 0);
+    ui().udEredm()->Step(+1);
+    ui().udEredm()->Step(+1);
+    EXPECT_EQ(ui().edtEredm()->text(), "2");
+    EXPECT_EQ(scene().PartText(Part::lblHely2).toInt(), 0);
     window->udEredmMouseUp();
-    EXPECT_EQ(islandNumber(window->pnlFo->lblHely2), 2);
+    EXPECT_EQ(scene().PartText(Part::lblHely2).toInt(), 2);
 }
 
 // The box is written only when the answer changes, in plain digits; the answer
@@ -132,81 +148,81 @@ TEST_F(MainWindowTest, UpDownWritesTheBoxAndTheIslandFollowsAtTheRelease)
 TEST_F(MainWindowTest, TheBoxIsWrittenOnlyWhenTheAnswerChanges)
 {
     exercise(true, 3, 8);
-    window->edtEredm->setText("-5");  // reads as 0, the answer it already is
+    ui().edtEredm()->setText("-5");  // reads as 0, the answer it already is
     window->edtEredmKeyUp();
-    EXPECT_EQ(window->edtEredm->text(), "-5");
-    window->udEredm->Step(-1);
+    EXPECT_EQ(ui().edtEredm()->text(), "-5");
+    ui().udEredm()->Step(-1);
     EXPECT_EQ(state().Answer(), 0);
-    EXPECT_EQ(window->edtEredm->text(), "-5");
-    window->edtEredm->setText("40000");
+    EXPECT_EQ(ui().edtEredm()->text(), "-5");
+    ui().edtEredm()->setText("40000");
     window->edtEredmKeyUp();
-    EXPECT_EQ(window->edtEredm->text(), "30000");
-    window->udEredm->Step(+1);
+    EXPECT_EQ(ui().edtEredm()->text(), "30000");
+    ui().udEredm()->Step(+1);
     EXPECT_EQ(state().Answer(), 30000);
-    window->udEredm->Step(-1);
-    EXPECT_EQ(window->edtEredm->text(), "29999");
+    ui().udEredm()->Step(-1);
+    EXPECT_EQ(ui().edtEredm()->text(), "29999");
 }
 
 TEST_F(MainWindowTest, DraggingTheGreenIslandStepsInWholeUnits)
 {
     exercise(true, 3, 8);
-    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::LeftButton, 8);
-    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 38);
+    window->pnlHely2MouseDown(2, Qt::LeftButton, 8);
+    window->pnlHely2MouseMove(2, 38);
     EXPECT_EQ(state().Answer(), 0);
-    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 39);
+    window->pnlHely2MouseMove(2, 39);
     EXPECT_EQ(state().Answer(), 1);
-    EXPECT_EQ(window->edtEredm->selectedText(), "1");
-    EXPECT_EQ(window->pnlFo->pnlHely2->x(), 132);  // Round(140.2 - 8)
+    EXPECT_EQ(ui().edtEredm()->selectedText(), "1");
+    EXPECT_EQ(parts().pnlHely2()->x(), 132);  // Round(140.2 - 8)
     // The island moved under the mouse: the same screen point is now near it.
-    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 39 - 60);
+    window->pnlHely2MouseMove(2, 39 - 60);
     EXPECT_EQ(state().Answer(), 1);
-    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 5000);
+    window->pnlHely2MouseMove(2, 5000);
     EXPECT_EQ(state().Answer(), 10);
-    EXPECT_EQ(window->edtEredm->text(), "10");
-    const int figureLeft = window->pnlFo->imgEmber->x();
-    window->pnlHely2MouseUp(window->pnlFo->pnlHely2, Qt::LeftButton);
+    EXPECT_EQ(ui().edtEredm()->text(), "10");
+    const int figureLeft = part(Part::imgEmber).x();
+    window->pnlHely2MouseUp(2, Qt::LeftButton);
     EXPECT_FALSE(state().Dragging());
-    EXPECT_EQ(window->pnlFo->imgEmber->x(), figureLeft);
+    EXPECT_EQ(part(Part::imgEmber).x(), figureLeft);
 }
 
 TEST_F(MainWindowTest, PressesThatStartNoDrag)
 {
     exercise(true, 3, 8);
-    window->pnlHely2MouseDown(window->pnlFo->pnlHely1, Qt::LeftButton, 8);  // the black island
+    window->pnlHely2MouseDown(1, Qt::LeftButton, 8);  // the black island
     EXPECT_FALSE(state().Dragging());
-    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::RightButton, 8);
+    window->pnlHely2MouseDown(2, Qt::RightButton, 8);
     EXPECT_FALSE(state().Dragging());
     jump();
-    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::LeftButton, 8);  // "Új számítás"
+    window->pnlHely2MouseDown(2, Qt::LeftButton, 8);  // "Új számítás"
     EXPECT_FALSE(state().Dragging());
 }
 
 TEST_F(MainWindowTest, RightAnswerLandsOnTheIslandAndIsCounted)
 {
     exercise(true, 3, 8);
-    window->edtEredm->setText("8");
+    ui().edtEredm()->setText("8");
     window->edtEredmKeyUp();
     const int ticks = jump();
     EXPECT_EQ(ticks, 4 + 153);
     EXPECT_EQ(state().JumpState(), game::JumpState::LandingPause);
-    EXPECT_EQ(window->pnlFo->imgEmber->x(), 547);
-    EXPECT_EQ(window->pnlFo->imgEmber->y(), 260);
-    EXPECT_EQ(window->spbUj->text(), "Új számítás");
-    EXPECT_EQ(window->pnlFo->lblValasz->text(), "A válasz helyes!");
-    EXPECT_EQ(window->pnlFo->lblValasz->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(window->pnlFo->lblValasz->y(), 322 - 150);
-    EXPECT_EQ(window->pnlFo->lblValasz->x(), (705 - window->pnlFo->lblValasz->width()) / 2);
-    EXPECT_EQ(window->tmrUgras->interval(), 400);
-    EXPECT_FALSE(window->spbUj->isEnabled());  // until the first idle tick
+    EXPECT_EQ(part(Part::imgEmber).x(), 547);
+    EXPECT_EQ(part(Part::imgEmber).y(), 260);
+    EXPECT_EQ(ui().spbUj()->text(), "Új számítás");
+    EXPECT_EQ(parts().lblValasz()->text(), "A válasz helyes!");
+    EXPECT_EQ(parts().lblValasz()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(parts().lblValasz()->y(), 322 - 150);
+    EXPECT_EQ(parts().lblValasz()->x(), (705 - parts().lblValasz()->width()) / 2);
+    EXPECT_EQ(ui().tmrUgras()->interval(), 400);
+    EXPECT_FALSE(ui().spbUj()->isEnabled());  // until the first idle tick
 
     window->tmrUgrasTimer();  // the pause
     window->tmrUgrasTimer();  // the first gesture
-    EXPECT_EQ(window->tmrUgras->interval(), 300);
-    for (QWidget* on : {static_cast<QWidget*>(window->spbUj), static_cast<QWidget*>(window->cobMax),
-                        static_cast<QWidget*>(window->rbKivon), static_cast<QWidget*>(window->rbPlusszo)})
+    EXPECT_EQ(ui().tmrUgras()->interval(), 300);
+    for (QWidget* on : {static_cast<QWidget*>(ui().spbUj()), static_cast<QWidget*>(ui().cobMax()),
+                        static_cast<QWidget*>(ui().rbKivon()), static_cast<QWidget*>(ui().rbPlusszo())})
         EXPECT_TRUE(on->isEnabled());
-    EXPECT_FALSE(window->edtEredm->isEnabled());
-    EXPECT_FALSE(window->udEredm->isEnabled());
+    EXPECT_FALSE(ui().edtEredm()->isEnabled());
+    EXPECT_FALSE(ui().udEredm()->isEnabled());
     EXPECT_EQ(state().TotalJumps(), 1);  // judged exactly once
 }
 
@@ -215,10 +231,19 @@ TEST_F(MainWindowTest, WrongAnswerSinksAtTheCorrectPlaceAndShowsTheAnswerInRed)
     exercise(true, 3, 8);
     const int ticks = jump();  // the answer stays 0
     EXPECT_EQ(ticks, 4 + 163);
-    EXPECT_EQ(window->pnlFo->imgEmber->y(), 322);
-    EXPECT_EQ(window->pnlFo->imgEmber->x(), 548);
-    EXPECT_EQ(window->pnlFo->lblValasz->text(), "A helyes válasz: 8");
-    EXPECT_EQ(window->pnlFo->lblValasz->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(part(Part::imgEmber).y(), 322);
+    EXPECT_EQ(part(Part::imgEmber).x(), 548);
+    // The figure is painted under the water: across its legs the water shows.
+    const int legsRow = scene().height() - 3 - 322;
+    bool legsDrawn = false;
+    for (int x = 0; x < 36; ++x)
+        legsDrawn = legsDrawn || GetBitmapPixel(parts().FigureFrame().Bitmap(), x, legsRow) == 0u;
+    ASSERT_TRUE(legsDrawn);
+    const QImage shown = scene().grab().toImage();
+    for (int x = 548; x < 548 + 36; ++x)
+        EXPECT_EQ(shown.pixelColor(x, 322 + legsRow), QColor(0, 255, 255)) << x;
+    EXPECT_EQ(parts().lblValasz()->text(), "A helyes válasz: 8");
+    EXPECT_EQ(parts().lblValasz()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(state().WrongCount(), 1);
 }
 
@@ -227,20 +252,20 @@ TEST_F(MainWindowTest, ScoreCountsJumpsAndResetsAtOnce)
     exercise(true, 3, 8);
     jump();
     window->spbUjClick();  // "Új számítás"
-    EXPECT_EQ(window->spbUj->text(), "Ugorj!");
-    EXPECT_TRUE(window->pnlFo->lblValasz->isHidden());
-    EXPECT_FALSE(window->tmrUgras->isActive());
+    EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
+    EXPECT_TRUE(parts().lblValasz()->isHidden());
+    EXPECT_FALSE(ui().tmrUgras()->isActive());
     exercise(true, 3, 8);
-    window->edtEredm->setText("8");
+    ui().edtEredm()->setText("8");
     window->edtEredmKeyUp();
     jump();
     exercise(true, 3, 8);
     jump();
-    EXPECT_EQ(window->lblOssz->text(), "Összes ugrás: 3");
-    EXPECT_EQ(window->lblHelyes->text(), "Helyes válasz: 1");
-    EXPECT_EQ(window->lblHelytelen->text(), "Helytelen válasz: 2");
+    EXPECT_EQ(ui().lblOssz()->text(), "Összes ugrás: 3");
+    EXPECT_EQ(ui().lblHelyes()->text(), "Helyes válasz: 1");
+    EXPECT_EQ(ui().lblHelytelen()->text(), "Helytelen válasz: 2");
     window->spbNullazClick();
-    EXPECT_EQ(window->lblOssz->text(), "Összes ugrás: 0");
+    EXPECT_EQ(ui().lblOssz()->text(), "Összes ugrás: 0");
     EXPECT_EQ(state().TotalJumps() + state().CorrectCount() + state().WrongCount(), 0);
 }
 
@@ -248,16 +273,16 @@ TEST_F(MainWindowTest, DuringTheJumpTheAnswerCannotChangeAndADragStillCounts)
 {
     exercise(true, 3, 8);
     window->spbUjClick();
-    for (QWidget* off : {static_cast<QWidget*>(window->spbUj), static_cast<QWidget*>(window->udEredm),
-                         static_cast<QWidget*>(window->edtEredm), static_cast<QWidget*>(window->cobMax),
-                         static_cast<QWidget*>(window->rbKivon), static_cast<QWidget*>(window->rbPlusszo)})
+    for (QWidget* off : {static_cast<QWidget*>(ui().spbUj()), static_cast<QWidget*>(ui().udEredm()),
+                         static_cast<QWidget*>(ui().edtEredm()), static_cast<QWidget*>(ui().cobMax()),
+                         static_cast<QWidget*>(ui().rbKivon()), static_cast<QWidget*>(ui().rbPlusszo())})
         EXPECT_FALSE(off->isEnabled());
     for (int i = 0; i < 20; ++i)
         window->tmrUgrasTimer();
     // Dragged to 8 in the air: the figure lands.
-    window->pnlHely2MouseDown(window->pnlFo->pnlHely2, Qt::LeftButton, 0);
-    window->pnlHely2MouseMove(window->pnlFo->pnlHely2, 8 * 61);
-    window->pnlHely2MouseUp(window->pnlFo->pnlHely2, Qt::LeftButton);
+    window->pnlHely2MouseDown(2, Qt::LeftButton, 0);
+    window->pnlHely2MouseMove(2, 8 * 61);
+    window->pnlHely2MouseUp(2, Qt::LeftButton);
     EXPECT_EQ(state().Answer(), 8);
     while (state().TotalJumps() == 0)
         window->tmrUgrasTimer();
@@ -270,14 +295,14 @@ TEST_F(MainWindowTest, ResizeDuringTheJumpPutsTheFigureBackOnItsIsland)
     window->spbUjClick();
     for (int i = 0; i < 60; ++i)
         window->tmrUgrasTimer();
-    EXPECT_LT(window->pnlFo->imgEmber->y(), 200);
+    EXPECT_LT(part(Part::imgEmber).y(), 200);
     window->show();  // a shown window reports its resize at once
     window->resize(window->width() + 300, window->height() + 50);
-    EXPECT_EQ(window->pnlFo->size(), QSize(1005, 421));
-    EXPECT_EQ(window->pnlFo->imgEmber->y(), window->pnlFo->pnlHely1->y() - 62);
-    EXPECT_EQ(window->pnlFo->pnlHely1->y(), 372);
-    EXPECT_EQ(window->pnlFo->imgEmber->x(), 336);  // Round(90.2 * 3 + 80 - 15): the line now spans 932 - 30 px
-    EXPECT_DOUBLE_EQ(state().Figure().posY, window->pnlFo->imgEmber->y());
+    EXPECT_EQ(scene().size(), QSize(1005, 421));
+    EXPECT_EQ(part(Part::imgEmber).y(), parts().pnlHely1()->y() - 62);
+    EXPECT_EQ(parts().pnlHely1()->y(), 372);
+    EXPECT_EQ(part(Part::imgEmber).x(), 336);  // Round(90.2 * 3 + 80 - 15): the line now spans 932 - 30 px
+    EXPECT_DOUBLE_EQ(state().Figure().posY, part(Part::imgEmber).y());
     while (state().TotalJumps() == 0)
         window->tmrUgrasTimer();  // the jump goes on and ends
 }
@@ -290,24 +315,24 @@ TEST_F(MainWindowTest, OperationSwitchDrawsOnlyWhenItChanges)
     EXPECT_EQ(state().NumLarge(), large);
     exercise(true, 3, 8);
     jump();
-    window->rbKivon->setChecked(true);
+    ui().rbKivon()->setChecked(true);
     EXPECT_FALSE(state().AddMode());
     EXPECT_FALSE(state().FacingRight());
     EXPECT_EQ(state().TotalJumps(), 1);  // counters untouched
-    EXPECT_EQ(window->spbUj->text(), "Ugorj!");
+    EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
 }
 
 TEST_F(MainWindowTest, LimitComesFromTheListTextAndUnusableTextKeepsIt)
 {
-    window->cobMax->setCurrentIndex(10);
+    ui().cobMax()->setCurrentIndex(10);
     window->cobMaxChange();
     EXPECT_EQ(state().Limit(), 30000);
-    EXPECT_EQ(window->pnlFo->lblVeg->text(), "30000");
+    EXPECT_EQ(scene().PartText(Part::lblVeg), "30000");
     EXPECT_GE(state().NumSmall(), 3000);
     EXPECT_LE(state().NumSmall(), 27000);
     EXPECT_GE(state().NumLarge(), 15000);
 
-    QLineEdit* text = window->cobMax->lineEdit();
+    QLineEdit* text = ui().cobMax()->lineEdit();
     for (const char* unusable : {"", "abc", "0", "-5", "40000"}) {
         text->setText(unusable);
         window->cobMaxChange();
@@ -319,46 +344,48 @@ TEST_F(MainWindowTest, LimitComesFromTheListTextAndUnusableTextKeepsIt)
         emit text->textEdited(typed);
     }
     EXPECT_EQ(state().Limit(), 25);
-    EXPECT_EQ(window->cobMax->currentIndex(), -1);  // a limit of one's own selects no entry
-    EXPECT_EQ(window->cobMax->currentText(), "25");
+    EXPECT_EQ(ui().cobMax()->currentIndex(), -1);  // a limit of one's own selects no entry
+    EXPECT_EQ(ui().cobMax()->currentText(), "25");
 }
 
-TEST_F(MainWindowTest, FacingMirrorsTheFramesAndTheFigureKeepsItsCopy)
+TEST_F(MainWindowTest, FacingLeftShowsTheMirroredFramesAndLeavesTheDrawnOnesAlone)
 {
     exercise(true, 3, 8);
-    const platform::TBitmap shown = window->pnlFo->imgEmber->Picture().Bitmap();
+    const QImage drawn = parts().Frames(true)[0].Bitmap().Image();
+    EXPECT_EQ(parts().FigureFrame().Bitmap().Image(), drawn);
     window->SetFacing(false);
-    for (platform::TImage* frame : window->pnlFo->imgFrames) {
+    for (const platform::TPicture& frame : parts().Frames(false)) {
         for (int x = 0; x < 36; ++x)
-            EXPECT_EQ(GetPixelColor(*frame, x, 61), x >= 15 && x <= 21 ? 0u : 0xFFFFFFu) << x;
+            EXPECT_EQ(GetBitmapPixel(frame.Bitmap(), x, 61), x >= 15 && x <= 21 ? 0u : 0xFFFFFFu) << x;
     }
     for (int y = 13; y <= 61; ++y)
-        EXPECT_EQ(GetPixelColor(*window->pnlFo->img1, 21, y), 0u) << y;
-    EXPECT_EQ(window->pnlFo->imgEmber->Picture().Bitmap().Image(), shown.Image());  // not touched
+        EXPECT_EQ(GetBitmapPixel(parts().Frames(false)[0].Bitmap(), 21, y), 0u) << y;
+    EXPECT_EQ(parts().FigureFrame().Bitmap().Image(), parts().Frames(false)[0].Bitmap().Image());
+    EXPECT_EQ(parts().Frames(true)[0].Bitmap().Image(), drawn);  // the frames as drawn are not touched
     window->SetFacing(true);
-    EXPECT_EQ(window->pnlFo->img1->Picture().Bitmap().Image(), shown.Image());
+    EXPECT_EQ(parts().FigureFrame().Bitmap().Image(), drawn);
 }
 
 TEST_F(MainWindowTest, WavesScrollAboveTheFigureAndCloudsAreBlendedIntoTheSky)
 {
-    EXPECT_EQ(window->pnlFo->WaveStrip->width(), QGuiApplication::primaryScreen()->geometry().width());
-    EXPECT_EQ(window->pnlFo->WaveStrip->height(), 7);
+    EXPECT_EQ(part(Part::WaveStrip).width(), QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_EQ(part(Part::WaveStrip).height(), 7);
     for (int tick = 0; tick < 60; ++tick)
         window->tmrHullamTimer();
-    EXPECT_EQ(window->pnlFo->WaveStrip->x(), 60);
+    EXPECT_EQ(part(Part::WaveStrip).x(), 60);
     window->tmrHullamTimer();
-    EXPECT_EQ(window->pnlFo->WaveStrip->x(), 0);
+    EXPECT_EQ(part(Part::WaveStrip).x(), 0);
 
-    for (platform::TImage* cloud : window->pnlFo->Clouds) {
-        EXPECT_EQ(cloud->x(), window->width() * 10);  // parked until the first tick
-        const TColor corner = GetPixelColor(*cloud, 0, 0);
+    for (std::size_t i = 0; i < parts().CloudPictures().size(); ++i) {
+        EXPECT_EQ(scene().CloudRect(i).x(), window->width() * 10);  // parked until the first tick
+        const TColor corner = GetBitmapPixel(parts().CloudPictures()[i].Bitmap(), 0, 0);
         EXPECT_GE(corner & 0xFF, 125u);
         EXPECT_EQ(corner >> 16 & 0xFF, 255u);
     }
     window->tmrFelhoTimer();
     EXPECT_FALSE(state().FirstCloudTick());
-    for (platform::TImage* cloud : window->pnlFo->Clouds)
-        EXPECT_LT(cloud->x(), window->pnlFo->width());
+    for (std::size_t i = 0; i < parts().CloudPictures().size(); ++i)
+        EXPECT_LT(scene().CloudRect(i).x(), scene().width());
 }
 
 TEST_F(MainWindowTest, ANewExerciseStopsTheJumpAndShowsTheStandingFrame)
@@ -367,8 +394,8 @@ TEST_F(MainWindowTest, ANewExerciseStopsTheJumpAndShowsTheStandingFrame)
     jump();
     window->tmrUgrasTimer();
     window->NewExercise();
-    EXPECT_FALSE(window->tmrUgras->isActive());
-    EXPECT_EQ(window->pnlFo->imgEmber->Picture().Bitmap().Image(), window->pnlFo->img1->Picture().Bitmap().Image());
+    EXPECT_FALSE(ui().tmrUgras()->isActive());
+    EXPECT_EQ(parts().FigureFrame().Bitmap().Image(), parts().Frames(true)[0].Bitmap().Image());
 }
 
 }  // namespace
@@ -379,16 +406,16 @@ TEST_F(MainWindowTest, ANewExerciseStopsTheJumpAndShowsTheStandingFrame)
 TEST_F(ActiveMainWindowTest, LimitEditedBackToAnEntryDrawsOnlyAtTheEdit)
 {
     const auto editBackToTen = [this] {
-        window->cobMax->setFocus();
-        window->cobMax->lineEdit()->end(false);
+        ui().cobMax()->setFocus();
+        ui().cobMax()->lineEdit()->end(false);
         press(Qt::Key_Backspace);  // "10-i"
         press(Qt::Key_G, "g");     // "10-ig" again
-        EXPECT_EQ(window->cobMax->currentText(), "10-ig");
-        EXPECT_EQ(window->cobMax->currentIndex(), 0);
+        EXPECT_EQ(ui().cobMax()->currentText(), "10-ig");
+        EXPECT_EQ(ui().cobMax()->currentIndex(), 0);
         exercise(true, 3, 8);  // the exercise the child sees
     };
     const auto sameExercise = [this](const char* after) {
-        EXPECT_EQ(window->lblSzamol->text(), "3+5=") << after;
+        EXPECT_EQ(ui().lblSzamol()->text(), "3+5=") << after;
         EXPECT_EQ(state().Expected(), 8) << after;
     };
 
@@ -396,22 +423,22 @@ TEST_F(ActiveMainWindowTest, LimitEditedBackToAnEntryDrawsOnlyAtTheEdit)
     press(Qt::Key_Return, "\r");
     sameExercise("Enter in the field");
     editBackToTen();
-    window->edtEredm->setFocus();
+    ui().edtEredm()->setFocus();
     sameExercise("the focus moved to the answer box");
 
     editBackToTen();
     window->spbUjClick();
     sameExercise("Ugorj!");
     int ticks = 0;
-    while (!window->spbUj->isEnabled() && ticks++ < 2000) {
-        for (QWidget* locked : {static_cast<QWidget*>(window->edtEredm), static_cast<QWidget*>(window->udEredm),
-                                static_cast<QWidget*>(window->cobMax), static_cast<QWidget*>(window->rbPlusszo)})
+    while (!ui().spbUj()->isEnabled() && ticks++ < 2000) {
+        for (QWidget* locked : {static_cast<QWidget*>(ui().edtEredm()), static_cast<QWidget*>(ui().udEredm()),
+                                static_cast<QWidget*>(ui().cobMax()), static_cast<QWidget*>(ui().rbPlusszo())})
             ASSERT_FALSE(locked->isEnabled()) << "tick " << ticks;
         window->tmrUgrasTimer();
     }
     sameExercise("the jump");
     EXPECT_EQ(state().TotalJumps(), 1);
-    EXPECT_EQ(window->pnlFo->lblValasz->text(), "A helyes válasz: 8");
+    EXPECT_EQ(parts().lblValasz()->text(), "A helyes válasz: 8");
 }
 
 // A disabled answer box looks disabled as the platform draws it; the exercise
@@ -431,12 +458,12 @@ TEST_F(MainWindowTest, DisabledAnswerBoxLooksDisabledAndTheExerciseStaysRed)
     const auto field = [](QWidget* widget) { return widget->grab().toImage().pixelColor(widget->width() - 6, 6); };
 
     exercise(true, 3, 8);
-    window->udEredm->Step(+1);
-    EXPECT_GT(redPixels(window->edtEredm), 20);
-    EXPECT_EQ(field(window->edtEredm), QColor(60, 60, 60));
+    ui().udEredm()->Step(+1);
+    EXPECT_GT(redPixels(ui().edtEredm()), 20);
+    EXPECT_EQ(field(ui().edtEredm()), QColor(60, 60, 60));
 
     window->spbUjClick();
-    EXPECT_EQ(redPixels(window->edtEredm), 0);
-    EXPECT_NE(field(window->edtEredm), QColor(60, 60, 60));
-    EXPECT_GT(redPixels(window->lblSzamol), 20);
+    EXPECT_EQ(redPixels(ui().edtEredm()), 0);
+    EXPECT_NE(field(ui().edtEredm()), QColor(60, 60, 60));
+    EXPECT_GT(redPixels(ui().lblSzamol()), 20);
 }

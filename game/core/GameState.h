@@ -128,6 +128,7 @@ public:
     // The scene: the pieces' sizes once, the scene's size whenever the window
     // is resized (which places every piece again, the figure on its island).
     void SetPieces(const ScenePieces& pieces);
+    const ScenePieces& Pieces() const { return pieces_; }
     void SetSceneSize(SceneSize size);
     SceneSize Scene() const { return scene_; }
     // Where numbers stand on the line: X(n) is the scene x of the centre of

@@ -9,6 +9,7 @@
 #include "common/RandomRange.h"
 #include "game/uPlusszo.h"
 #include "platform/Application.h"
+#include "tests/MainWindowTestAccess.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -89,26 +90,27 @@ public:
     // The three ways of giving an answer, as the controls receive them.
     void Type(int number)
     {
-        w_.edtEredm->setFocus();
-        w_.edtEredm->selectAll();
+        ui().edtEredm()->setFocus();
+        ui().edtEredm()->selectAll();
         for (const QChar c : QString::number(number)) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(w_.edtEredm, &press);
-            QCoreApplication::sendEvent(w_.edtEredm, &release);
+            QCoreApplication::sendEvent(ui().edtEredm(), &press);
+            QCoreApplication::sendEvent(ui().edtEredm(), &release);
         }
     }
 
     void Step(int steps)
     {
         for (int i = 0; i < std::abs(steps); ++i)
-            w_.udEredm->Step(steps > 0 ? 1 : -1);
-        emit w_.udEredm->MouseUp();
+            ui().udEredm()->Step(steps > 0 ? 1 : -1);
+        emit ui().udEredm()->MouseUp();
     }
 
     void Drag(int pixels)
     {
-        QFrame* island = w_.State().AddMode() ? w_.pnlFo->pnlHely2 : w_.pnlFo->pnlHely1;
+        const SceneViewTestAccess scene(*ui().pnlFo());
+        QFrame* island = w_.State().AddMode() ? scene.pnlHely2() : scene.pnlHely1();
         const int grabbedLeft = island->x();
         const QPointF grab(8, 8);
         send(island, QEvent::MouseButtonPress, grab, Qt::LeftButton);
@@ -121,6 +123,8 @@ public:
     }
 
 private:
+    MainWindowTestAccess ui() const { return MainWindowTestAccess(w_); }
+
     static void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button)
     {
         QMouseEvent event(type, at, target->mapToGlobal(at), button,
@@ -154,10 +158,11 @@ int main(int argc, char** argv)
     TfrmPlusszo w;
     frmPlusszo = &w;
     w.FormCreate();
+    const MainWindowTestAccess ui(w);
     w.show();
     // The soak is the clock: no timer of the window fires by itself.
-    w.tmrHullam->stop();
-    w.tmrFelho->stop();
+    ui.tmrHullam()->stop();
+    ui.tmrFelho()->stop();
 
     Player player(w, seed);
     const auto widgets = QApplication::allWidgets().size();
@@ -190,9 +195,9 @@ int main(int argc, char** argv)
             if (ms > 1000)
                 fail("a cloud tick took " + std::to_string(ms) + " ms", now);
         }
-        if (w.tmrUgras->isActive()) {
+        if (ui.tmrUgras()->isActive()) {
             jumpElapsed += 10;
-            if (jumpElapsed >= w.tmrUgras->interval()) {
+            if (jumpElapsed >= ui.tmrUgras()->interval()) {
                 jumpElapsed = 0;
                 const int judgedBefore = w.State().TotalJumps();
                 w.tmrUgrasTimer();
@@ -211,43 +216,43 @@ int main(int argc, char** argv)
 
         if (now >= nextAction) {
             nextAction = now + 1500 + player.Below(3000);
-            if (w.spbUj->text() == QStringLiteral("Ugorj!") && w.spbUj->isEnabled()) {
+            if (ui.spbUj()->text() == QStringLiteral("Ugorj!") && ui.spbUj()->isEnabled()) {
                 const int target = std::max(0, w.State().Expected() + (player.Below(3) == 0 ? player.Below(7) - 3 : 0));
                 switch (player.Below(3)) {
                 case 0: player.Type(target); break;
                 case 1: player.Step(target - w.State().Answer()); break;
                 default: player.Drag(static_cast<int>((target - w.State().Answer()) * (w.State().Line().X(8) - w.State().Line().X(7))));
                 }
-                w.spbUj->click();
+                ui.spbUj()->click();
                 ++jumps;
                 launchedAt = now;
                 jumpTicks = 0;
-            } else if (w.spbUj->isEnabled()) {
-                w.spbUj->click();  // "Új számítás"
+            } else if (ui.spbUj()->isEnabled()) {
+                ui.spbUj()->click();  // "Új számítás"
             }
         }
         if (now >= nextResize) {
             nextResize = now + 30000 + player.Below(60000);
             w.resize(620 + player.Below(600), 420 + player.Below(400));
         }
-        if (now >= nextLimit && w.cobMax->isEnabled()) {
+        if (now >= nextLimit && ui.cobMax()->isEnabled()) {
             nextLimit = now + 60000 + player.Below(60000);
             if (player.Below(4) == 0) {
-                w.cobMax->lineEdit()->setText(QString::number(1 + player.Below(30000)));
-                emit w.cobMax->lineEdit()->textEdited(w.cobMax->lineEdit()->text());
+                ui.cobMax()->lineEdit()->setText(QString::number(1 + player.Below(30000)));
+                emit ui.cobMax()->lineEdit()->textEdited(ui.cobMax()->lineEdit()->text());
             } else {
-                const int index = player.Below(w.cobMax->count());
-                w.cobMax->setCurrentIndex(index);
-                emit w.cobMax->activated(index);
+                const int index = player.Below(ui.cobMax()->count());
+                ui.cobMax()->setCurrentIndex(index);
+                emit ui.cobMax()->activated(index);
             }
         }
-        if (now >= nextOperation && w.rbKivon->isEnabled()) {
+        if (now >= nextOperation && ui.rbKivon()->isEnabled()) {
             nextOperation = now + 40000 + player.Below(60000);
-            (w.rbPlusszo->isChecked() ? w.rbKivon : w.rbPlusszo)->setChecked(true);
+            (ui.rbPlusszo()->isChecked() ? ui.rbKivon() : ui.rbPlusszo())->setChecked(true);
         }
         if (now >= nextReset) {
             nextReset = now + 300000;
-            w.spbNullaz->click();
+            ui.spbNullaz()->click();
         }
 
         if (w.State().TotalJumps() != w.State().CorrectCount() + w.State().WrongCount())
