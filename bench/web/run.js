@@ -7,7 +7,8 @@
 //     service worker's cache (the worker kept the build at the first visit);
 //   - bytes the page transfers on a cold start, as the files are and with gzip -9;
 //   - CPU of all the browser's processes while the page stands (the scenery
-//     moves), while it is hidden (the browser's window minimised), for a
+//     moves), while it is hidden (the browser's window minimised, or where
+//     the browser keeps that page visible, the page told it is hidden), for a
 //     blank page as the reference, and, for the game, while the figure jumps
 //     again and again.
 //
@@ -90,6 +91,17 @@ async function firstScene(page, url) {
   }
 }
 
+// Tells the page it is hidden, or shown again, as the browser tells a tab
+// put behind another: its visibility and the visibilitychange event.
+function tellHidden(page, hidden) {
+  return page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                         get: () => (isHidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 async function withProfile(use, serviceWorkers = 'allow') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-bench-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -147,6 +159,7 @@ async function main() {
     }
   }
 
+  let hiddenHow = '';
   const share = async (profile, seconds, during) => {
     const c0 = cpuSeconds(profile), t0 = Date.now();
     await during(seconds * 1000);
@@ -172,9 +185,18 @@ async function main() {
       await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
       const hidden = await page.waitForFunction(() => document.visibilityState === 'hidden', null, { timeout: 10000 })
         .then(() => true, () => false);
+      // A browser that keeps a minimised page visible (headless Chromium
+      // does) is made to tell the page it is hidden, with the event a hidden
+      // tab gets: the program then sleeps as in a hidden tab, while the
+      // browser still composes the page as a visible one (which a blank page
+      // costs too).
+      if (!hidden)
+        await tellHidden(page, true);
+      hiddenHow = hidden ? 'window minimised' : 'page told it is hidden';
       await page.waitForTimeout(2000);
-      // A browser that keeps a minimised page visible gives no figure here.
-      results[name].hidden.push(hidden ? await share(profile, 10, (ms) => page.waitForTimeout(ms)) : NaN);
+      results[name].hidden.push(await share(profile, 10, (ms) => page.waitForTimeout(ms)));
+      if (!hidden)
+        await tellHidden(page, false);
       await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
       await page.waitForTimeout(1000);
       if (name === 'plusszo') {
@@ -198,7 +220,7 @@ async function main() {
   const f = results.floor, p = results.plusszo;
   const ratio = (a, b) => summary(a).map((v, i) => v / summary(b)[i]);
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
-  const hiddenShare = (r) => (Number.isNaN(r.hidden[0]) ? 'page not hidden' : r.hidden[0].toFixed(1));
+  const hiddenShare = (r) => r.hidden[0].toFixed(1);
   const lines = [
     '| figure | floor | plusszo | plusszo / floor | target |',
     '|---|---|---|---|---|',
@@ -208,7 +230,7 @@ async function main() {
     `| transferred, as the files are (MB) | ${mb(f.raw)} | ${mb(p.raw)} | ${(p.raw / f.raw).toFixed(2)} | |`,
     `| transferred with gzip -9 (MB) | ${mb(f.gzip)} | ${mb(p.gzip)} | ${(p.gzip / f.gzip).toFixed(2)} | <= 4.0 MB |`,
     `| CPU standing, scenery moving (% of one core) | ${f.idle[0].toFixed(1)} | ${p.idle[0].toFixed(1)} | ${(p.idle[0] / f.idle[0]).toFixed(2)} | |`,
-    `| CPU hidden, window minimised (% of one core; blank page ${blank.toFixed(1)}) | ${hiddenShare(f)} | ${hiddenShare(p)} | | within 2 % of the blank page |`,
+    `| CPU hidden, ${hiddenHow} (% of one core; blank page ${blank.toFixed(1)}) | ${hiddenShare(f)} | ${hiddenShare(p)} | | within 2 % of the blank page |`,
     `| CPU while jumping (% of one core) | | ${p.jumping[0].toFixed(1)} | | |`,
   ];
   console.log(lines.join('\n'));
