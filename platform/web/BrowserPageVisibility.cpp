@@ -1,8 +1,9 @@
 // The page's visibility in the browser: hidden while another tab is in front,
 // the browser's window is minimised or the device is locked (the document's
-// visibilitychange). The game's clock timers sleep meanwhile, so a hidden game
-// runs no steps and asks for no frames.
+// visibilitychange). The game's clock timers and the text cursor's blinking
+// sleep meanwhile, so a hidden game runs no steps and asks for no frames.
 #include "platform/ClockTimer.h"
+#include "platform/CursorBlinkSleep.h"
 #include "platform/PageVisibility.h"
 
 #include <emscripten/bind.h>
@@ -34,6 +35,7 @@ PageVisibility& ProgramPageVisibility()
     // Lives as long as the page: the browser's listener holds it.
     static PageVisibility* const visibility = [] {
         auto* followed = new PageVisibility;
+        SleepCursorBlinkWhileHidden(*followed);
         EmscriptenVisibilityChangeEvent now{};
         if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS)
             followed->SetHidden(now.hidden != 0);

@@ -21,6 +21,10 @@ const folder = process.env.PLUSSZO_WEB_FOLDER;
 if (!folder)
   throw new Error('PLUSSZO_WEB_FOLDER names the folder to serve (DIR/plusszo-web)');
 const INSTALL_TIMEOUT = 60000;  // ms: a worker keeps the whole build (10 MB, checked) before it is ready
+// ms: Chromium starts the check for a newer build that a page asks for only
+// about a minute after that page's start (seen every time here, whether the
+// page or Chromium itself asks), and the new build's install follows.
+const UPDATE_TIMEOUT = 180000;
 
 async function withProfile(use) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-app-profile-'));
@@ -117,16 +121,7 @@ function buildsOf(starts) {
   return starts.map((start) => [...new Set(start.files.map((f) => f.build))]);
 }
 
-// Marked to do: while the game runs in the page, Chromium here often makes no
-// request for the new worker nor for any file its install fetches: the
-// check resolves with a worker installing, which stays so, and the requests
-// go out only once the page is closed. A page that leaves the game for
-// another file of the build lets the install go on at once; a frozen page
-// (Page.setWebLifecycleState) does not. When the second build is installed,
-// every check below holds.
-test('a second build served in place of the first: later visits end up on it, and no start mixes the two', {
-  todo: 'the check for the second build is not always made',
-}, async () => {
+test('a second build served in place of the first: later visits end up on it, and no start mixes the two', async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-builds-'));
   const first = path.join(work, 'first'), second = path.join(work, 'second'), live = path.join(work, 'live');
   fs.cpSync(path.resolve(folder), first, { recursive: true });
@@ -158,7 +153,7 @@ test('a second build served in place of the first: later visits end up on it, an
         if (!registration.waiting && !registration.installing)
           await registration.update().catch(() => {});
         return Boolean(registration.waiting);
-      }), 'the second build installed', INSTALL_TIMEOUT);
+      }), 'the second build installed', UPDATE_TIMEOUT);
 
       // A game in progress is not switched: while this page plays, a second
       // page of the game starts on the first build too.

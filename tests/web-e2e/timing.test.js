@@ -256,3 +256,23 @@ test('a page hidden in mid-jump runs no steps and asks for no frames; shown agai
   assert.ok(now.steps > atShow.steps && now.frames > atShow.frames, 'the game runs again');
   await closeGame(session);
 });
+
+test('a hidden page asks for no frames while the answer box has the keyboard, and its cursor blinks again when shown', async () => {
+  const session = await openGame();
+  const { game, page } = session;
+  await page.mouse.click(...await game.answerBox());
+  const frames = async () => (await page.evaluate(() => window.plusszoCounts())).frames;
+  // Shown, the waves and the blinking cursor ask for frames.
+  const shown = await frames();
+  await waitUntil(async () => (await frames()) > shown + 2, 'frames while shown');
+
+  await page.evaluate(() => window.plusszoSetHidden(true));
+  await new Promise((r) => setTimeout(r, 200));  // the one frame already due
+  const atHide = await frames();
+  await new Promise((r) => setTimeout(r, 2000));
+  assert.equal(await frames(), atHide, 'no frames asked for while hidden');
+
+  await page.evaluate(() => window.plusszoSetHidden(false));
+  await waitUntil(async () => (await frames()) > atHide + 2, 'frames again when shown');
+  await closeGame(session);
+});
