@@ -117,6 +117,22 @@ function recordStarts(page, builds) {
   return starts;
 }
 
+// Waits for the first scene, also where the page starts again by itself
+// meanwhile: a page that finds a newer build waiting asks it to take over and
+// starts again from it.
+async function sceneThroughRestarts(game) {
+  for (;;) {
+    try {
+      await game.waitForScene();
+      return;
+    } catch (error) {
+      if (!/Execution context was destroyed|navigat/i.test(String(error)))
+        throw error;
+      await game.page.waitForLoadState();
+    }
+  }
+}
+
 function buildsOf(starts) {
   return starts.map((start) => [...new Set(start.files.map((f) => f.build))]);
 }
@@ -168,11 +184,11 @@ test('a second build served in place of the first: later visits end up on it, an
       // Alone, the next visit ends up on the second build, and stays there.
       await waitUntil(async () => {
         await page.reload();
-        await game.waitForScene();
+        await sceneThroughRestarts(game);
         return buildsOf(starts).pop()[0] === 'second';
       }, 'a start on the second build', INSTALL_TIMEOUT);
       await page.reload();
-      await game.waitForScene();
+      await sceneThroughRestarts(game);
       const seen = buildsOf(starts);
       assert.ok(seen.every((kinds) => kinds.length === 1), `a start mixed builds: ${JSON.stringify(starts)}`);
       assert.deepEqual(seen.slice(0, 2), [['first'], ['first']]);
