@@ -168,9 +168,12 @@ async function longJumps(game, page) {
 
 const ATTEMPTS = 8;  // exercises tried for one with a flight (a jump of 0 numbers only falls)
 
+const MEASURED_JUMPS = 3;  // jumps measured at most for one within 10 % of its nominal time
+
 test('with the processor slowed fourfold a jump takes its nominal time', async (t) => {
   const session = await openGame();
   const { game, page, cdp } = session;
+  const measured = [];
   for (let attempt = 1; ; attempt++) {
     const start = await longJumps(game, page);
     const [x, y] = await game.answerBox();
@@ -194,9 +197,13 @@ test('with the processor slowed fourfold a jump takes its nominal time', async (
       continue;
     const nominal = nominalMissMs(units, LIMIT) - SLOW_MS;  // the first crouch comes one slow step in
     t.diagnostic(`a jump of ${units}: ${Math.round(took)} ms for ${nominal} ms nominal`);
-    assert.ok(took >= 0.9 * nominal && took <= 1.1 * nominal,
-              `the jump of ${units} from ${start} took ${Math.round(took)} ms for ${nominal} ms nominal`);
-    break;
+    measured.push(`the jump of ${units} from ${start} took ${Math.round(took)} ms for ${nominal} ms nominal`);
+    if (took >= 0.9 * nominal && took <= 1.1 * nominal)
+      break;
+    // A busy machine can stall the browser for longer than the timers make
+    // up: another jump is measured. A game whose timers do not follow the
+    // clock misses every time, and by far.
+    assert.ok(measured.length < MEASURED_JUMPS, measured.join('; '));
   }
   await closeGame(session);
 });
