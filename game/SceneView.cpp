@@ -131,15 +131,15 @@ void TSceneView::BlendCloudsWithSky()
     for (platform::TPicture& cloud : clouds_)
         LightenBitmap(cloud.Bitmap(), SkyColour);
     for (const QRect& shown : cloudsShown_)
-        update(shown);
+        updatePiece(shown);
 }
 
 void TSceneView::ShowExercise()
 {
     // The islands and their numbers in their colours.
     for (const QRect& shown : islandsShown_)
-        update(shown);
-    update(waterShown_);
+        updatePiece(shown);
+    updatePiece(waterShown_);
     ShowFigure();
 }
 
@@ -147,12 +147,12 @@ void TSceneView::ShowScene()
 {
     // The shore and the water with every number on it, where they were and
     // where they now are.
-    update(shoreShown_);
-    update(waterShown_);
+    updatePiece(shoreShown_);
+    updatePiece(waterShown_);
     shoreShown_ = PartRect(ScenePart::pnlPart);
     waterShown_ = PartRect(ScenePart::pnlViz);
-    update(shoreShown_);
-    update(waterShown_);
+    updatePiece(shoreShown_);
+    updatePiece(waterShown_);
     repaintMoved(islandsShown_[0], PartRect(ScenePart::pnlHely1));
     repaintMoved(islandsShown_[1], PartRect(ScenePart::pnlHely2));
     ShowFigure();
@@ -174,12 +174,18 @@ const platform::TPicture& TSceneView::figureFrame() const
     return (state_.FacingRight() ? framesRight_ : framesLeft_)[index];
 }
 
+void TSceneView::updatePiece(const QRect& place)
+{
+    const qreal scale = devicePixelRatioF();
+    update(scale == std::floor(scale) ? place : place.adjusted(-1, -1, 1, 1));
+}
+
 void TSceneView::repaintMoved(QRect& shown, const QRect& now)
 {
     if (now == shown)
         return;
-    update(shown);
-    update(now);
+    updatePiece(shown);
+    updatePiece(now);
     shown = now;
 }
 
@@ -187,7 +193,7 @@ void TSceneView::ShowFigure()
 {
     const platform::TPicture* frame = &figureFrame();
     if (frame != figureFrameShown_) {
-        update(figureShown_);  // the same place, another frame
+        updatePiece(figureShown_);  // the same place, another frame
         figureFrameShown_ = frame;
     }
     repaintMoved(figureShown_, PartRect(ScenePart::imgEmber));
@@ -208,7 +214,7 @@ void TSceneView::ShowVerdict()
         verdictColour_ = look::ToQColor(clRed);
         break;
     }
-    update(verdictShown_);
+    updatePiece(verdictShown_);
     verdictText_ = text;
     verdictShown_ = QRect();
     if (!text.isEmpty()) {
@@ -218,7 +224,7 @@ void TSceneView::ShowVerdict()
             QFontMetrics(verdictFont_).boundingRect(QRect(0, 0, 2000, 2000), TextFlags & ~Qt::AlignVCenter, text).size();
         const int top = state_.Scene().IslandTop() - game::VerdictAboveIslands;
         verdictShown_ = QRect(QPoint((width() - size.width()) / 2, top), size);
-        update(verdictShown_);
+        updatePiece(verdictShown_);
     }
     if (wasShown != !text.isEmpty())
         announceVerdict(!text.isEmpty());

@@ -148,6 +148,12 @@ private:
     void paintNumbers(QPainter& painter, const QRect& dirty);
     // The frame the state's figure shows, facing its way.
     const platform::TPicture& figureFrame() const;
+    // Repaints a painted piece's place. At a screen scale that is not whole
+    // (a browser's zoom, a phone's pixels) a piece's edge falls within screen
+    // pixels that its place alone, rounded to them, may leave out, and a
+    // piece that moved away would leave a line of them behind: there the
+    // pixel around the place is repainted too.
+    void updatePiece(const QRect& place);
     // Repaints where a painted piece was and where it is now.
     void repaintMoved(QRect& shown, const QRect& now);
 
