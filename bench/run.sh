@@ -16,7 +16,7 @@
 #                 mechanism; see bench/probe/BenchProbe.cpp)
 #   jump          game only, after the idle window: "Ugorj!" clicked with xdotool
 #                 (the answer is 0, so the figure falls into the water), wall time
-#                 from the click until the verdict label is shown, against the
+#                 from the click until the verdict is shown, against the
 #                 nominal time of the ticks it took (100 ms per crouch and take-off
 #                 tick, 10 ms per flight tick)
 #

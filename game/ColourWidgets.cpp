@@ -7,8 +7,7 @@
 namespace {
 
 // A panel fills its background itself. Without a bevel it paints nothing more:
-// a frame's painting, a painter set up for a frame it does not have, is left out,
-// as the wave strip has some of these panels repainted at every step.
+// a frame's painting, a painter set up for a frame it does not have, is left out.
 class PlainPanel : public QFrame {
 public:
     using QFrame::QFrame;

@@ -5,18 +5,26 @@
 #include "game/ColourWidgets.h"
 #include "game/core/GameConstants.h"
 #include "game/core/Waves.h"
-#include "game/uPlusszoAccessible.h"
+#include "platform/FingerReach.h"
 #include "platform/Fonts.h"
 #include "windows/FormLook.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int NumberTop = 7;  // px, a number's top below the water strip's
+
+// A line of text as a label shows it: at the left, in the middle of its height.
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs;
 
 // A number of the number line or of an island: opaque, in the water's colour.
 QLabel* numberLabel(QWidget* parent, const QString& text, TColor colour)
@@ -36,6 +44,14 @@ platform::TPicture picture(const QString& resource)
     platform::TPicture loaded;
     loaded.LoadFromFile(resource);
     return loaded;
+}
+
+// How far a point lies outside a rectangle (0 within it), in pixels.
+double distance(const QRect& rect, const QPoint& point)
+{
+    const int dx = std::max({rect.left() - point.x(), 0, point.x() - rect.right()});
+    const int dy = std::max({rect.top() - point.y(), 0, point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
 }
 
 }  // namespace
@@ -64,19 +80,7 @@ TSceneView::TSceneView(const game::GameState& state, QWidget* parent) : QFrame(p
         delete probe;
     }
 
-    // The children, from the back to the front of the scene's stacking order.
-    lblValasz = new TVerdictLabel(this);
-    lblValasz->setFont(platform::DesignFont(35, true));
-    lblValasz->setAttribute(Qt::WA_TranslucentBackground);
-    lblValasz->hide();
-
-    const game::SceneSize scene;
-    pnlHely1 = ColourPanel(this, clBlack, QRect(0, scene.IslandTop(), game::IslandWidth, game::IslandHeight));
-    pnlHely1->setProperty("Tag", 1);
-    pnlHely2 = ColourPanel(this, clBlack, QRect(0, scene.IslandTop(), game::IslandWidth, game::IslandHeight));
-    pnlHely2->setProperty("Tag", 2);
-    for (QFrame* island : {pnlHely1, pnlHely2})
-        island->installEventFilter(this);
+    verdictFont_ = platform::DesignFont(35, true);
 }
 
 game::ScenePieces TSceneView::Pieces()
@@ -127,33 +131,30 @@ void TSceneView::BlendCloudsWithSky()
     for (platform::TPicture& cloud : clouds_)
         LightenBitmap(cloud.Bitmap(), SkyColour);
     for (const QRect& shown : cloudsShown_)
-        update(shown);
+        updatePiece(shown);
 }
 
 void TSceneView::ShowExercise()
 {
-    SetColours(island(state_.FixedTag()), clBlack);
-    SetColours(island(state_.MovableTag()), clGreen);
-    update(waterShown_);  // the islands' numbers in their colours
+    // The islands and their numbers in their colours.
+    for (const QRect& shown : islandsShown_)
+        updatePiece(shown);
+    updatePiece(waterShown_);
     ShowFigure();
 }
 
 void TSceneView::ShowScene()
 {
-    const game::SceneSize scene = state_.Scene();
-    const game::SceneLayout& layout = state_.Layout();
     // The shore and the water with every number on it, where they were and
     // where they now are.
-    update(shoreShown_);
-    update(waterShown_);
+    updatePiece(shoreShown_);
+    updatePiece(waterShown_);
     shoreShown_ = PartRect(ScenePart::pnlPart);
     waterShown_ = PartRect(ScenePart::pnlViz);
-    update(shoreShown_);
-    update(waterShown_);
-    pnlHely1->move(layout.island1Left, scene.IslandTop());
-    pnlHely2->move(layout.island2Left, scene.IslandTop());
-    // The movable island in front of the fixed one.
-    island(state_.MovableTag())->raise();
+    updatePiece(shoreShown_);
+    updatePiece(waterShown_);
+    repaintMoved(islandsShown_[0], PartRect(ScenePart::pnlHely1));
+    repaintMoved(islandsShown_[1], PartRect(ScenePart::pnlHely2));
     ShowFigure();
     ShowWaves();
 }
@@ -173,12 +174,18 @@ const platform::TPicture& TSceneView::figureFrame() const
     return (state_.FacingRight() ? framesRight_ : framesLeft_)[index];
 }
 
+void TSceneView::updatePiece(const QRect& place)
+{
+    const qreal scale = devicePixelRatioF();
+    update(scale == std::floor(scale) ? place : place.adjusted(-1, -1, 1, 1));
+}
+
 void TSceneView::repaintMoved(QRect& shown, const QRect& now)
 {
     if (now == shown)
         return;
-    update(shown);
-    update(now);
+    updatePiece(shown);
+    updatePiece(now);
     shown = now;
 }
 
@@ -186,7 +193,7 @@ void TSceneView::ShowFigure()
 {
     const platform::TPicture* frame = &figureFrame();
     if (frame != figureFrameShown_) {
-        update(figureShown_);  // the same place, another frame
+        updatePiece(figureShown_);  // the same place, another frame
         figureFrameShown_ = frame;
     }
     repaintMoved(figureShown_, PartRect(ScenePart::imgEmber));
@@ -194,23 +201,54 @@ void TSceneView::ShowFigure()
 
 void TSceneView::ShowVerdict()
 {
+    const bool wasShown = !verdictText_.isEmpty();
+    QString text;
     switch (state_.Verdict()) {
-    case game::Verdict::None:
-        lblValasz->hide();
-        return;
+    case game::Verdict::None: break;
     case game::Verdict::Right:
-        SetColours(lblValasz, std::nullopt, clYellow);
-        lblValasz->setText(QStringLiteral("A válasz helyes!"));
+        text = QStringLiteral("A válasz helyes!");
+        verdictColour_ = look::ToQColor(clYellow);
         break;
     case game::Verdict::Wrong:
-        lblValasz->setText(QStringLiteral("A helyes válasz: ") + QString::number(state_.Expected()));
-        SetColours(lblValasz, std::nullopt, clRed);
+        text = QStringLiteral("A helyes válasz: ") + QString::number(state_.Expected());
+        verdictColour_ = look::ToQColor(clRed);
         break;
     }
-    // Placed where it appears; it stays there until the next exercise.
-    lblValasz->adjustSize();
-    lblValasz->move((width() - lblValasz->width()) / 2, state_.Scene().IslandTop() - game::VerdictAboveIslands);
-    lblValasz->show();
+    updatePiece(verdictShown_);
+    verdictText_ = text;
+    verdictShown_ = QRect();
+    if (!text.isEmpty()) {
+        // Placed where it appears, centred, as large as a label showing it;
+        // it stays there until the next exercise.
+        const QSize size =
+            QFontMetrics(verdictFont_).boundingRect(QRect(0, 0, 2000, 2000), TextFlags & ~Qt::AlignVCenter, text).size();
+        const int top = state_.Scene().IslandTop() - game::VerdictAboveIslands;
+        verdictShown_ = QRect(QPoint((width() - size.width()) / 2, top), size);
+        updatePiece(verdictShown_);
+    }
+    if (wasShown != !text.isEmpty())
+        announceVerdict(!text.isEmpty());
+}
+
+// The verdict is the scene's accessible child with the alert's role: told
+// shown, a screen reader reads it out, and told gone, it forgets it. (Qt
+// hands the news on only while assistive technology listens.)
+void TSceneView::announceVerdict(bool shown)
+{
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(this);
+    if (scene == nullptr)
+        return;
+    for (int i = 0; i < scene->childCount(); ++i) {
+        QAccessibleInterface* child = scene->child(i);
+        if (child == nullptr || child->role() != QAccessible::AlertMessage)
+            continue;
+        QAccessibleEvent visibility(child, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&visibility);
+        if (shown) {
+            QAccessibleEvent alert(child, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
 }
 
 QRect TSceneView::CloudRect(std::size_t index) const
@@ -257,6 +295,9 @@ QRect TSceneView::PartRect(ScenePart part) const
         if (waveStrip_.Bitmap().Empty())
             return {};
         return {state_.WaveLeft(), layout.waveTop, waveStrip_.Width(), waveStrip_.Height()};
+    case ScenePart::pnlHely1: return {layout.island1Left, scene.IslandTop(), game::IslandWidth, game::IslandHeight};
+    case ScenePart::pnlHely2: return {layout.island2Left, scene.IslandTop(), game::IslandWidth, game::IslandHeight};
+    case ScenePart::lblValasz: return verdictShown_;
     }
     return {};
 }
@@ -268,6 +309,7 @@ QString TSceneView::PartText(ScenePart part) const
     case ScenePart::lblVeg: return QString::number(state_.Limit());
     case ScenePart::lblHely1: return QString::number(state_.IslandNumber(1));
     case ScenePart::lblHely2: return QString::number(state_.IslandNumber(2));
+    case ScenePart::lblValasz: return verdictText_;
     default: return {};
     }
 }
@@ -294,7 +336,7 @@ void TSceneView::paintNumbers(QPainter& painter, const QRect& dirty)
         const TColor colour = part == movable ? clGreen : (part == fixed ? clBlack : clNavy);
         painter.fillRect(place, aqua);
         painter.setPen(look::ToQColor(colour));
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, PartText(part));
+        painter.drawText(place, TextFlags, PartText(part));
     }
     painter.restore();
 }
@@ -317,32 +359,74 @@ void TSceneView::paintEvent(QPaintEvent* event)
     if (shore.intersects(dirty))
         painter.fillRect(shore, look::ToQColor(StripColour));
     paintNumbers(painter, dirty);
-}
-
-void TSceneView::SetFingerReach(int tag)
-{
-    pnlHely1->setProperty("fingerReach", tag == 1);
-    pnlHely2->setProperty("fingerReach", tag == 2);
-}
-
-bool TSceneView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == pnlHely1 || watched == pnlHely2) {
-        const int pressed = watched->property("Tag").toInt();
-        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            emit IslandPressed(pressed, mouse()->button(), mouse()->position().toPoint().x());
-            return true;
-        case QEvent::MouseMove:
-            emit IslandMoved(pressed, mouse()->position().toPoint().x());
-            return true;
-        case QEvent::MouseButtonRelease:
-            emit IslandReleased(pressed, mouse()->button());
-            return true;
-        default:
-            break;
-        }
+    if (!verdictText_.isEmpty() && verdictShown_.intersects(dirty)) {
+        painter.setFont(verdictFont_);
+        painter.setPen(verdictColour_);
+        painter.drawText(verdictShown_, TextFlags, verdictText_);
     }
-    return QFrame::eventFilter(watched, event);
+    paintIslands(painter, dirty);
 }
+
+// The fixed island in black, and the movable one in green in front of it.
+void TSceneView::paintIslands(QPainter& painter, const QRect& dirty)
+{
+    for (const int tag : {state_.FixedTag(), state_.MovableTag()}) {
+        const QRect place = PartRect(island(tag));
+        if (place.intersects(dirty))
+            painter.fillRect(place, look::ToQColor(tag == state_.MovableTag() ? clGreen : clBlack));
+    }
+}
+
+void TSceneView::SetFingerReach(int tag) { fingerReachIsland_ = tag; }
+
+int TSceneView::islandAt(const QPoint& point, double fingerReach) const
+{
+    // A finger near the island it reaches takes that island even over the
+    // other one; otherwise the island in front under the press.
+    if (fingerReachIsland_ != 0 && distance(PartRect(island(fingerReachIsland_)), point) <= fingerReach)
+        return fingerReachIsland_;
+    for (const int tag : {state_.MovableTag(), state_.FixedTag()})
+        if (PartRect(island(tag)).contains(point))
+            return tag;
+    return 0;
+}
+
+int TSceneView::withinIsland(int tag, const QMouseEvent& event) const
+{
+    return event.position().toPoint().x() - PartRect(island(tag)).left();
+}
+
+void TSceneView::mousePressEvent(QMouseEvent* event)
+{
+    // The first button down picks the island; another one goes where it went.
+    if (event->buttons() == event->button())
+        pressedIsland_ = islandAt(event->position().toPoint(), platform::FingerReach(*event));
+    if (pressedIsland_ == 0) {
+        event->ignore();
+        return;
+    }
+    emit IslandPressed(pressedIsland_, event->button(), withinIsland(pressedIsland_, *event));
+}
+
+void TSceneView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressedIsland_ == 0) {
+        event->ignore();
+        return;
+    }
+    emit IslandMoved(pressedIsland_, withinIsland(pressedIsland_, *event));
+}
+
+void TSceneView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (pressedIsland_ == 0) {
+        event->ignore();
+        return;
+    }
+    const int released = pressedIsland_;
+    if (event->buttons() == Qt::NoButton)
+        pressedIsland_ = 0;
+    emit IslandReleased(released, event->button());
+}
+
+void TSceneView::mouseDoubleClickEvent(QMouseEvent* event) { event->ignore(); }

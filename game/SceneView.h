@@ -1,23 +1,22 @@
 // The scene: sky with the clouds, shore, water strip with the number line and
 // the waves, the two islands with their numbers, the figure and the verdict.
-// It is a picture of the game's state. The scene paints the sky, the clouds,
-// the figure, the wave strip, the shore and the water with its numbers itself,
-// from the state, in its paintEvent; the two islands, which take the mouse,
-// and the verdict, which a screen reader announces, are its child widgets, in
-// front of everything it paints. Every Show... call only reads the state: it
-// moves, fills or hides the children, and asks for the painted pieces to be
-// repainted where they were and where they now are. A press, move or release
-// on an island is reported as a signal, for the main window to hand to the
-// state.
+// It is a picture of the game's state, all of it painted in paintEvent: every
+// Show... call only reads the state and asks for the pieces that changed to be
+// repainted where they were and where they now are. The scene finds the
+// island under a press itself (the movable one in front) and reports the
+// press, the moves and the release as signals, for the main window to hand to
+// the state. To a screen reader the verdict is an alert, announced when it
+// appears (game/uPlusszoAccessible.cpp).
 #pragma once
 
 #include "game/core/GameState.h"
 #include "platform/Picture.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
-#include <QLabel>
 #include <QRect>
+#include <QString>
 
 #include <array>
 
@@ -44,12 +43,15 @@ public:
     // The figure where the state has it, in its frame, facing its way: the
     // frame as drawn (facing right) or its mirrored copy.
     void ShowFigure();
-    // The verdict above the islands, or nothing while there is none.
+    // The verdict above the islands, or nothing while there is none. It stays
+    // where it appeared until the next exercise, and is announced to a screen
+    // reader when it appears.
     void ShowVerdict();
     void ShowClouds();
     void ShowWaves();
-    // A finger that lands near this island (1 or 2) picks it up; the other
-    // island is reached only where it is.
+    // A finger that lands near this island (1 or 2) picks it up, as far as
+    // the platform's finger reaches; the other island is reached only where
+    // it is.
     void SetFingerReach(int tag);
 
     // The painted pieces, named as the game's design names them.
@@ -61,12 +63,15 @@ public:
         lblHely1,  // the number of island 1 ...
         lblHely2,  // ... and of island 2
         imgEmber,  // the figure
-        WaveStrip  // the waves (empty until the strip is built)
+        WaveStrip, // the waves (empty until the strip is built)
+        pnlHely1,  // island Tag 1: the start of an addition
+        pnlHely2,  // island Tag 2: the start of a subtraction
+        lblValasz  // the verdict (empty while there is none)
     };
     // Where a painted piece stands in the scene, from the state; empty while
     // it is not shown.
     QRect PartRect(ScenePart part) const;
-    // The number a label of the water strip shows.
+    // The number a label of the water strip shows, or the verdict's text.
     QString PartText(ScenePart part) const;
     // Where a cloud stands: Clouds, imgFelho1 .. imgFelho6 as index 0 .. 5.
     QRect CloudRect(std::size_t index) const;
@@ -78,19 +83,22 @@ signals:
     void IslandReleased(int island, Qt::MouseButton button);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The sky is the filled background; over it, back to front, the clouds
     // (the first in front of the others), the figure, the wave strip, the
-    // shore and the water with its numbers (the movable island's in front).
+    // shore, the water with its numbers (the movable island's in front), the
+    // verdict, the fixed island and the movable one.
     void paintEvent(QPaintEvent* event) override;
+    // A press on an island, or within a finger's reach of the one named by
+    // SetFingerReach, picks that island; it gets the moves and the releases
+    // until the last button is up. Elsewhere the scene takes no press.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double click came as a press already.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     friend class SceneViewTestAccess;  // tests read the pieces
-
-    // The child pieces, named as the game's design names them.
-    QFrame* pnlHely1 = nullptr;     // island Tag 1: the start of an addition
-    QFrame* pnlHely2 = nullptr;     // island Tag 2: the start of a subtraction
-    QLabel* lblValasz = nullptr;    // the verdict
 
     // The painted pieces' pictures: img1 .. img6, the figure's frames as
     // drawn (facing right) and mirrored; the clouds; the wave tile and the
@@ -112,16 +120,40 @@ private:
     QRect wavesShown_;
     QRect shoreShown_;
     QRect waterShown_;
+    std::array<QRect, 2> islandsShown_{};  // island Tag 1 and 2
+    // The verdict as it appeared: its text (empty while there is none), its
+    // colour and its place, kept until the next exercise.
+    QString verdictText_;
+    QColor verdictColour_;
+    QRect verdictShown_;
+    QFont verdictFont_;
+    // The island a press picked (1 or 2), until its last button is up; 0
+    // while none. The island a finger reaches from beside it.
+    int pressedIsland_ = 0;
+    int fingerReachIsland_ = 0;
     // The numbers' font and a number label's height in it.
     QFont numberFont_;
     int numberHeight_ = 0;
 
-    QFrame* island(int tag) const { return tag == 1 ? pnlHely1 : pnlHely2; }
+    static ScenePart island(int tag) { return tag == 1 ? ScenePart::pnlHely1 : ScenePart::pnlHely2; }
+    // The island a press at this point picks, 0 for none.
+    int islandAt(const QPoint& point, double fingerReach) const;
+    // x within the island, as the island's own mouse events would give it.
+    int withinIsland(int tag, const QMouseEvent& event) const;
+    void paintIslands(QPainter& painter, const QRect& dirty);
+    // Tells a screen reader the verdict has appeared or gone.
+    void announceVerdict(bool shown);
     // A number label's place on the water strip, the water at left.
     QRect numberRect(const QRect& water, int left, std::int32_t n) const;
     void paintNumbers(QPainter& painter, const QRect& dirty);
     // The frame the state's figure shows, facing its way.
     const platform::TPicture& figureFrame() const;
+    // Repaints a painted piece's place. At a screen scale that is not whole
+    // (a browser's zoom, a phone's pixels) a piece's edge falls within screen
+    // pixels that its place alone, rounded to them, may leave out, and a
+    // piece that moved away would leave a line of them behind: there the
+    // pixel around the place is repainted too.
+    void updatePiece(const QRect& place);
     // Repaints where a painted piece was and where it is now.
     void repaintMoved(QRect& shown, const QRect& now);
 

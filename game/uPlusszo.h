@@ -18,9 +18,11 @@
 //                   a TSceneView::ScenePart whose place PartRect gives: the
 //                   shore (pnlPart), the water (pnlViz) with the number line
 //                   (lbl1, lblVeg) and the islands' numbers (lblHely1/2), the
-//                   figure (imgEmber), the waves (WaveStrip); the clouds
-//                   (Clouds, imgFelho1..6) by CloudRect. Its child widgets:
-//                   the islands (pnlHely1/2) and the verdict (lblValasz)
+//                   figure (imgEmber), the waves (WaveStrip), the islands
+//                   (pnlHely1/2, which the scene's own mouse handlers find
+//                   under a press) and the verdict (lblValasz, to a screen
+//                   reader an alert: the scene's accessible child); the
+//                   clouds (Clouds, imgFelho1..6) by CloudRect
 //   lblSzamol       the exercise text, "7+3="
 //   edtEredm        the answer box; udEredm the up-down beside it that steps
 //                   the answer. The answer itself is GameState::Answer, which

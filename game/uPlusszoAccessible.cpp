@@ -1,23 +1,91 @@
 // Accessible roles and names of the main window.
 #include "game/uPlusszoAccessible.h"
 
+#include "game/SceneView.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
 
 namespace {
 
-// The verdict: its text is its name, and its role tells a screen reader to
-// read it out as soon as it shows.
-class VerdictAccessible : public QAccessibleWidget {
+using Part = TSceneView::ScenePart;
+
+// The verdict, a piece the scene paints: its text is its name, its place the
+// painted text's, and its role tells a screen reader to read it out as soon
+// as the scene reports it shown. While there is none it is invisible.
+class VerdictAccessible : public QAccessibleInterface {
 public:
-    explicit VerdictAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+    explicit VerdictAccessible(TSceneView* scene) : scene_(scene) {}
+
+    bool isValid() const override { return !scene_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return scene_ ? scene_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(scene_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Name && scene_ ? scene_->PartText(Part::lblValasz) : QString();
     }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    // On the screen, as every accessible place is.
+    QRect rect() const override
+    {
+        if (!scene_)
+            return {};
+        const QRect painted = scene_->PartRect(Part::lblValasz);
+        return painted.isEmpty() ? QRect() : QRect(scene_->mapToGlobal(painted.topLeft()), painted.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::AlertMessage; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !scene_ || !scene_->isVisible() || scene_->PartText(Part::lblValasz).isEmpty();
+        return state;
+    }
+
+private:
+    QPointer<TSceneView> scene_;
+};
+
+// The scene as Qt would show a frame, with the verdict as its last child. The
+// verdict's interface lives as long as the scene's.
+class SceneAccessible : public QAccessibleWidget {
+public:
+    explicit SceneAccessible(TSceneView* scene)
+        : QAccessibleWidget(scene, QAccessible::Border), verdict_(new VerdictAccessible(scene)),
+          verdictId_(QAccessible::registerAccessibleInterface(verdict_))
+    {
+    }
+    ~SceneAccessible() override { QAccessible::deleteAccessibleInterface(verdictId_); }
+    SceneAccessible(const SceneAccessible&) = delete;
+    SceneAccessible& operator=(const SceneAccessible&) = delete;
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == QAccessibleWidget::childCount() ? verdict_ : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child == verdict_ ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (!verdict_->state().invisible && verdict_->rect().contains(x, y))
+            return verdict_;
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+private:
+    VerdictAccessible* verdict_;  // owned by Qt's register of interfaces
+    QAccessible::Id verdictId_;
 };
 
 // A plain QWidget that is a top-level window reports itself as a client area;
@@ -28,8 +96,8 @@ QAccessibleInterface* mainWindowParts(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String("TfrmPlusszo"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (className == QLatin1String("TVerdictLabel"))
-        return new VerdictAccessible(static_cast<QLabel*>(object));
+    if (className == QLatin1String("TSceneView"))
+        return new SceneAccessible(static_cast<TSceneView*>(object));
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,6 +51,31 @@ protected:
     QRect part(Part piece) const { return scene().PartRect(piece); }
     // A number's left edge across the water strip.
     int onWater(Part number) const { return part(number).x() - part(Part::pnlViz).x(); }
+    // Whether any pixel of a piece's place, as the scene paints it now, is in
+    // the colour.
+    bool drawnIn(Part piece, const QColor& colour) const
+    {
+        const QImage shown = scene().grab().toImage();
+        const QRect place = part(piece) & shown.rect();
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (shown.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    }
+    // The one colour a piece's whole place is painted in; invalid when it
+    // shows more than one.
+    QColor filledWith(Part piece) const
+    {
+        const QImage shown = scene().grab().toImage();
+        const QRect place = part(piece);
+        const QColor first = shown.pixelColor(place.topLeft());
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (shown.pixelColor(x, y) != first)
+                    return {};
+        return first;
+    }
 
     // Presses "Ugorj!" and ticks the jump timer until the answer is judged.
     // Returns the number of ticks it took.

@@ -1,7 +1,7 @@
-// Test access to the main window and its scene: their widgets by the names
-// the game's design gives them, an exercise of the test's choosing, and a key
-// release taken without its wait. The classes themselves keep their widgets
-// to themselves.
+// Test access to the main window and its scene: the window's widgets and the
+// scene's pictures by the names the game's design gives them, an exercise of
+// the test's choosing, and a key release taken without its wait. The classes
+// themselves keep their widgets to themselves.
 #pragma once
 
 #include "game/SceneView.h"
@@ -52,9 +52,6 @@ class SceneViewTestAccess {
 public:
     explicit SceneViewTestAccess(TSceneView& scene) : s_(scene) {}
 
-    QFrame* pnlHely1() const { return s_.pnlHely1; }
-    QFrame* pnlHely2() const { return s_.pnlHely2; }
-    QLabel* lblValasz() const { return s_.lblValasz; }
     // img1 .. img6 as drawn, facing right, or their mirrored copies.
     const std::array<platform::TPicture, 6>& Frames(bool facingRight) const
     {

@@ -68,17 +68,28 @@ TEST_F(MainWindowTest, EveryControlHasAName)
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Számolás");
 }
 
-// The verdict is an alert with its text as its name: a screen reader reads it
-// out when it shows (the end-to-end test listens for that on the desktop bus).
+// The verdict, painted by the scene, is the scene's accessible child: an
+// alert with its text as its name and the painted text's place, which a
+// screen reader reads out when the scene reports it shown (the end-to-end
+// test listens for that report on the desktop bus).
 TEST_F(MainWindowTest, VerdictIsAnAlertNamedByItsText)
 {
     window->show();
     exercise(true, 3, 8);
-    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(parts().lblValasz());
+    QAccessibleInterface* sceneNode = QAccessible::queryAccessibleInterface(&scene());
+    ASSERT_NE(sceneNode, nullptr);
+    QAccessibleInterface* verdict = nullptr;
+    for (int i = 0; i < sceneNode->childCount(); ++i)
+        if (sceneNode->child(i)->role() == QAccessible::AlertMessage)
+            verdict = sceneNode->child(i);
     ASSERT_NE(verdict, nullptr);
-    EXPECT_EQ(verdict->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(verdict->parent(), sceneNode);
+    EXPECT_EQ(sceneNode->indexOfChild(verdict), sceneNode->childCount() - 1);
     EXPECT_TRUE(verdict->state().invisible);
     jump();
     EXPECT_FALSE(verdict->state().invisible);
     EXPECT_EQ(verdict->text(QAccessible::Name), "A helyes válasz: 8");
+    const QRect painted = part(Part::lblValasz);
+    EXPECT_EQ(verdict->rect(), QRect(scene().mapToGlobal(painted.topLeft()), painted.size()));
+    EXPECT_EQ(sceneNode->childAt(verdict->rect().center().x(), verdict->rect().center().y()), verdict);
 }

@@ -29,7 +29,7 @@ TEST_F(KeyboardTest, EnterJumpsAndThenDrawsTheNextExercise)
 
         press(enter, "\r", pad);
         EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
-        EXPECT_TRUE(parts().lblValasz()->isHidden());
+        EXPECT_TRUE(scene().PartText(Part::lblValasz).isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), ui().edtEredm());
     }
 }

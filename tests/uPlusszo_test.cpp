@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace {
@@ -37,8 +38,8 @@ TEST_F(MainWindowTest, ThreePlusFiveAndEightMinusFive)
     EXPECT_EQ(state().Expected(), 8);
     EXPECT_EQ(scene().PartText(Part::lblHely1), "3");
     EXPECT_EQ(scene().PartText(Part::lblHely2), "0");
-    EXPECT_EQ(parts().pnlHely1()->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(parts().pnlHely2()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(filledWith(Part::pnlHely1), QColor(Qt::black));
+    EXPECT_EQ(filledWith(Part::pnlHely2), QColor(0, 128, 0));
     // The answer box follows the exercise text at 2 px, the up-down against it.
     EXPECT_EQ(ui().edtEredm()->x(), ui().lblSzamol()->x() + ui().lblSzamol()->width() + 2);
     EXPECT_EQ(ui().udEredm()->x(), ui().edtEredm()->x() + 73);
@@ -48,8 +49,8 @@ TEST_F(MainWindowTest, ThreePlusFiveAndEightMinusFive)
     EXPECT_EQ(state().Expected(), 3);
     EXPECT_EQ(scene().PartText(Part::lblHely2), "8");
     EXPECT_EQ(scene().PartText(Part::lblHely1), "0");
-    EXPECT_EQ(parts().pnlHely2()->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(parts().pnlHely1()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_EQ(filledWith(Part::pnlHely2), QColor(Qt::black));
+    EXPECT_EQ(filledWith(Part::pnlHely1), QColor(0, 128, 0));
 }
 
 TEST_F(MainWindowTest, SceneIsPlacedWithTheDesignNumbers)
@@ -62,8 +63,8 @@ TEST_F(MainWindowTest, SceneIsPlacedWithTheDesignNumbers)
     EXPECT_EQ(part(Part::imgEmber).y(), 260);
     EXPECT_EQ(part(Part::WaveStrip).y(), 330);
     EXPECT_EQ(part(Part::imgEmber).x(), 246);
-    EXPECT_EQ(parts().pnlHely1()->x(), 253);
-    EXPECT_EQ(parts().pnlHely2()->x(), 72);
+    EXPECT_EQ(part(Part::pnlHely1), QRect(253, 322, 16, 17));
+    EXPECT_EQ(part(Part::pnlHely2), QRect(72, 322, 16, 17));
 }
 
 // The labels of the number line and of the green island with the design
@@ -84,15 +85,6 @@ TEST_F(MainWindowTest, SceneLabelsStandAtTheirWorkedPlaces)
 TEST_F(MainWindowTest, NumbersArePaintedInTheirColoursOnTheWater)
 {
     exercise(true, 3, 8);
-    const QImage shown = scene().grab().toImage();
-    const auto drawnIn = [&](Part number, const QColor& colour) {
-        const QRect place = part(number);
-        for (int y = place.top(); y <= place.bottom(); ++y)
-            for (int x = place.left(); x <= place.right(); ++x)
-                if (shown.pixelColor(x, y) == colour)
-                    return true;
-        return false;
-    };
     EXPECT_TRUE(drawnIn(Part::lbl1, QColor(0, 0, 128)));
     EXPECT_TRUE(drawnIn(Part::lblVeg, QColor(0, 0, 128)));
     EXPECT_TRUE(drawnIn(Part::lblHely1, QColor(0, 0, 0)));
@@ -100,16 +92,19 @@ TEST_F(MainWindowTest, NumbersArePaintedInTheirColoursOnTheWater)
     EXPECT_FALSE(drawnIn(Part::lblHely2, QColor(0, 0, 0)));
 }
 
-// The clouds, the figure, the waves, the shore and the water are painted by
-// the scene itself, under the islands and the verdict, its widgets.
-TEST_F(MainWindowTest, StackingOrderPutsTheFigureBehindWaterWavesAndIslands)
+// The islands stand in front of the waves and the water they reach into
+// (their whole place shows their colour), the movable one in front of the
+// fixed one when the answer puts it there.
+TEST_F(MainWindowTest, StackingOrderPutsTheMovableIslandInFrontOfTheFixedOne)
 {
-    const QObjectList& order = scene().children();  // back to front
-    const auto at = [&](QObject* o) { return order.indexOf(o); };
-    EXPECT_LT(at(parts().lblValasz()), at(parts().pnlHely1()));
-    EXPECT_LT(at(parts().pnlHely1()), at(parts().pnlHely2()));  // the movable island in front
-    exercise(false, 3, 8);
-    EXPECT_LT(at(parts().pnlHely2()), at(parts().pnlHely1()));
+    for (const bool addition : {true, false}) {
+        exercise(addition, 3, 8);
+        ui().edtEredm()->setText(addition ? "3" : "8");
+        window->edtEredmKeyUp();
+        EXPECT_EQ(part(Part::pnlHely1), part(Part::pnlHely2)) << addition;
+        EXPECT_GT(part(Part::pnlHely1).bottom(), part(Part::pnlViz).top()) << addition;
+        EXPECT_EQ(filledWith(Part::pnlHely1), QColor(0, 128, 0)) << addition;
+    }
 }
 
 TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
@@ -128,7 +123,7 @@ TEST_F(MainWindowTest, TypedAnswersMoveTheIslandAtTheKeyRelease)
     }
     ui().edtEredm()->setText("25");
     window->edtEredmKeyUp();
-    EXPECT_EQ(parts().pnlHely2()->x(), 1577);
+    EXPECT_EQ(part(Part::pnlHely2).x(), 1577);
     EXPECT_EQ(onWater(Part::lblHely2), 705 - part(Part::lblHely2).width() - 73);
 }
 
@@ -172,7 +167,7 @@ TEST_F(MainWindowTest, DraggingTheGreenIslandStepsInWholeUnits)
     window->pnlHely2MouseMove(2, 39);
     EXPECT_EQ(state().Answer(), 1);
     EXPECT_EQ(ui().edtEredm()->selectedText(), "1");
-    EXPECT_EQ(parts().pnlHely2()->x(), 132);  // Round(140.2 - 8)
+    EXPECT_EQ(part(Part::pnlHely2).x(), 132);  // Round(140.2 - 8)
     // The island moved under the mouse: the same screen point is now near it.
     window->pnlHely2MouseMove(2, 39 - 60);
     EXPECT_EQ(state().Answer(), 1);
@@ -183,6 +178,67 @@ TEST_F(MainWindowTest, DraggingTheGreenIslandStepsInWholeUnits)
     window->pnlHely2MouseUp(2, Qt::LeftButton);
     EXPECT_FALSE(state().Dragging());
     EXPECT_EQ(part(Part::imgEmber).x(), figureLeft);
+}
+
+// The scene finds the island under a press itself: the movable one where
+// both stand, x within it; that island keeps the moves and the release
+// however far the pointer goes. A press on the sky picks nothing and is left
+// to the window.
+TEST_F(MainWindowTest, ThePressedIslandKeepsThePointerUntilItsRelease)
+{
+    exercise(true, 3, 8);
+    // What the scene reported, one entry a signal: the island, the button
+    // (for a press and a release) and x (for a press and a move).
+    using Args = QList<QVariant>;
+    QList<Args> pressed, moved, released;
+    QObject::connect(&scene(), &TSceneView::IslandPressed, [&](int island, Qt::MouseButton button, int x) {
+        pressed.append({island, QVariant::fromValue(button), x});
+    });
+    QObject::connect(&scene(), &TSceneView::IslandMoved, [&](int island, int x) { moved.append({island, x}); });
+    QObject::connect(&scene(), &TSceneView::IslandReleased, [&](int island, Qt::MouseButton button) {
+        released.append({island, QVariant::fromValue(button)});
+    });
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, scene().mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&scene(), &event);
+        return event.isAccepted();
+    };
+    // The one signal reported since the last look.
+    const auto signalled = [](QList<Args>& seen) {
+        const Args one = seen.size() == 1 ? seen.front() : Args{"not one signal", int(seen.size())};
+        seen.clear();
+        return one;
+    };
+
+    const QPoint sky(300, 100);
+    EXPECT_FALSE(send(QEvent::MouseButtonPress, sky, Qt::LeftButton, Qt::LeftButton));
+    EXPECT_FALSE(send(QEvent::MouseMove, part(Part::pnlHely2).center(), Qt::NoButton, Qt::LeftButton));
+    EXPECT_FALSE(send(QEvent::MouseButtonRelease, part(Part::pnlHely2).center(), Qt::LeftButton, Qt::NoButton));
+    EXPECT_TRUE(pressed.isEmpty() && moved.isEmpty() && released.isEmpty());
+
+    const QPoint black = part(Part::pnlHely1).topLeft();
+    EXPECT_TRUE(send(QEvent::MouseButtonPress, black + QPoint(5, 3), Qt::LeftButton, Qt::LeftButton));
+    EXPECT_EQ(signalled(pressed), (Args{1, QVariant::fromValue(Qt::LeftButton), 5}));
+    send(QEvent::MouseButtonRelease, black + QPoint(5, 3), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(signalled(released), (Args{1, QVariant::fromValue(Qt::LeftButton)}));
+
+    // The green island on 3, over the black one: it is in front.
+    ui().edtEredm()->setText("3");
+    window->edtEredmKeyUp();
+    ASSERT_EQ(part(Part::pnlHely2).topLeft(), black);
+    send(QEvent::MouseButtonPress, black + QPoint(2, 2), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(signalled(pressed), (Args{2, QVariant::fromValue(Qt::LeftButton), 2}));
+    send(QEvent::MouseMove, black + QPoint(102, -200), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(signalled(moved), (Args{2, 102}));
+    send(QEvent::MouseButtonPress, black + QPoint(102, -200), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(signalled(pressed).value(0), 2);
+    send(QEvent::MouseButtonRelease, sky, Qt::RightButton, Qt::LeftButton);
+    EXPECT_EQ(signalled(released), (Args{2, QVariant::fromValue(Qt::RightButton)}));
+    send(QEvent::MouseButtonRelease, sky, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(signalled(released), (Args{2, QVariant::fromValue(Qt::LeftButton)}));
+    EXPECT_FALSE(state().Dragging());
+    EXPECT_FALSE(send(QEvent::MouseMove, sky, Qt::NoButton, Qt::LeftButton));
+    EXPECT_TRUE(moved.isEmpty());
 }
 
 TEST_F(MainWindowTest, PressesThatStartNoDrag)
@@ -208,10 +264,10 @@ TEST_F(MainWindowTest, RightAnswerLandsOnTheIslandAndIsCounted)
     EXPECT_EQ(part(Part::imgEmber).x(), 547);
     EXPECT_EQ(part(Part::imgEmber).y(), 260);
     EXPECT_EQ(ui().spbUj()->text(), "Új számítás");
-    EXPECT_EQ(parts().lblValasz()->text(), "A válasz helyes!");
-    EXPECT_EQ(parts().lblValasz()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(parts().lblValasz()->y(), 322 - 150);
-    EXPECT_EQ(parts().lblValasz()->x(), (705 - parts().lblValasz()->width()) / 2);
+    EXPECT_EQ(scene().PartText(Part::lblValasz), "A válasz helyes!");
+    EXPECT_TRUE(drawnIn(Part::lblValasz, QColor(255, 255, 0)));
+    EXPECT_EQ(part(Part::lblValasz).y(), 322 - 150);
+    EXPECT_EQ(part(Part::lblValasz).x(), (705 - part(Part::lblValasz).width()) / 2);
     EXPECT_EQ(ui().tmrUgras()->interval(), 400);
     EXPECT_FALSE(ui().spbUj()->isEnabled());  // until the first idle tick
 
@@ -242,8 +298,8 @@ TEST_F(MainWindowTest, WrongAnswerSinksAtTheCorrectPlaceAndShowsTheAnswerInRed)
     const QImage shown = scene().grab().toImage();
     for (int x = 548; x < 548 + 36; ++x)
         EXPECT_EQ(shown.pixelColor(x, 322 + legsRow), QColor(0, 255, 255)) << x;
-    EXPECT_EQ(parts().lblValasz()->text(), "A helyes válasz: 8");
-    EXPECT_EQ(parts().lblValasz()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(scene().PartText(Part::lblValasz), "A helyes válasz: 8");
+    EXPECT_TRUE(drawnIn(Part::lblValasz, QColor(255, 0, 0)));
     EXPECT_EQ(state().WrongCount(), 1);
 }
 
@@ -253,7 +309,8 @@ TEST_F(MainWindowTest, ScoreCountsJumpsAndResetsAtOnce)
     jump();
     window->spbUjClick();  // "Új számítás"
     EXPECT_EQ(ui().spbUj()->text(), "Ugorj!");
-    EXPECT_TRUE(parts().lblValasz()->isHidden());
+    EXPECT_TRUE(scene().PartText(Part::lblValasz).isEmpty());
+    EXPECT_TRUE(part(Part::lblValasz).isEmpty());
     EXPECT_FALSE(ui().tmrUgras()->isActive());
     exercise(true, 3, 8);
     ui().edtEredm()->setText("8");
@@ -299,8 +356,8 @@ TEST_F(MainWindowTest, ResizeDuringTheJumpPutsTheFigureBackOnItsIsland)
     window->show();  // a shown window reports its resize at once
     window->resize(window->width() + 300, window->height() + 50);
     EXPECT_EQ(scene().size(), QSize(1005, 421));
-    EXPECT_EQ(part(Part::imgEmber).y(), parts().pnlHely1()->y() - 62);
-    EXPECT_EQ(parts().pnlHely1()->y(), 372);
+    EXPECT_EQ(part(Part::imgEmber).y(), part(Part::pnlHely1).y() - 62);
+    EXPECT_EQ(part(Part::pnlHely1).y(), 372);
     EXPECT_EQ(part(Part::imgEmber).x(), 336);  // Round(90.2 * 3 + 80 - 15): the line now spans 932 - 30 px
     EXPECT_DOUBLE_EQ(state().Figure().posY, part(Part::imgEmber).y());
     while (state().TotalJumps() == 0)
@@ -438,7 +495,7 @@ TEST_F(ActiveMainWindowTest, LimitEditedBackToAnEntryDrawsOnlyAtTheEdit)
     }
     sameExercise("the jump");
     EXPECT_EQ(state().TotalJumps(), 1);
-    EXPECT_EQ(parts().lblValasz()->text(), "A helyes válasz: 8");
+    EXPECT_EQ(scene().PartText(Part::lblValasz), "A helyes válasz: 8");
 }
 
 // A disabled answer box looks disabled as the platform draws it; the exercise

@@ -11,8 +11,11 @@
 //                              window's coordinates, when the window is first shown;
 //            "jump <launch ns> <verdict ns> <slow ticks> <fast ticks> <verdict>"
 //                              a jump from the release of the mouse button on
-//                              "Ugorj!" until the verdict label is shown, with the
-//                              jump timer's ticks at 100 ms and at 10 ms.
+//                              "Ugorj!" until the step of the jump timer that
+//                              judges it (the button's caption is "Ugorj!" no
+//                              more), with the jump timer's ticks at 100 ms and
+//                              at 10 ms, and the verdict as the window tells a
+//                              screen reader (its alert).
 //
 // A timer that follows the clock (the game's) runs several steps in one
 // wake-up when the wake-up comes late: its steps, not its wake-ups, are
@@ -23,11 +26,12 @@
 // first window has been painted once: a run under a profiler then covers the
 // start-up and the first frame, and nothing after them.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGenericPlugin>
 #include <QHash>
-#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
@@ -128,14 +132,36 @@ private:
             watchClockTimers();
             for (QPushButton* button : window_->findChildren<QPushButton*>())
                 if (button->text() == JumpCaption) {
+                    jumpButton_ = button;
                     const QPoint centre = button->mapTo(window_, button->rect().center());
                     write("button %d %d\n", centre.x(), centre.y());
                 }
-        } else if (jumping_ && qobject_cast<QLabel*>(widget) != nullptr) {
-            jumping_ = false;
-            const QByteArray verdict = static_cast<QLabel*>(widget)->text().toUtf8();
-            write("jump %lld %lld %d %d %s\n", launchNs_, monotonicNs(), slowTicks_, fastTicks_, verdict.constData());
         }
+    }
+
+    // After a step of the jump timer: the step that judged the jump names
+    // the next exercise on the button, and shows the verdict.
+    void jumpStepped()
+    {
+        if (!jumping_ || jumpButton_.isNull() || jumpButton_->text() == JumpCaption)
+            return;
+        jumping_ = false;
+        const long long judgedNs = monotonicNs();
+        const QByteArray verdict = alertText(QAccessible::queryAccessibleInterface(window_)).toUtf8();
+        write("jump %lld %lld %d %d %s\n", launchNs_, judgedNs, slowTicks_, fastTicks_, verdict.constData());
+    }
+
+    // The text of the alert a screen reader would find shown below this node.
+    static QString alertText(QAccessibleInterface* node)
+    {
+        if (node == nullptr)
+            return {};
+        if (node->role() == QAccessible::AlertMessage && !node->state().invisible)
+            return node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            if (const QString text = alertText(node->child(i)); !text.isEmpty())
+                return text;
+        return {};
     }
 
     // The clock timer whose wake-ups this timer gives, or none.
@@ -167,8 +193,10 @@ private slots:
         stepInterval_[clock] = clock->property("interval").toInt();  // the next owed step's
         if (clock == waveClock_)
             countWaveTick();
-        else if (jumping_ && !runningClocks_.contains(clock))
+        else if (jumping_ && !runningClocks_.contains(clock)) {
             countJumpTick(ranAt);
+            jumpStepped();
+        }
     }
 
 private:
@@ -226,6 +254,7 @@ private:
     int ticksFile_ = -1;
     std::FILE* eventsFile_ = nullptr;
     QWidget* window_ = nullptr;
+    QPointer<QAbstractButton> jumpButton_;  // "Ugorj!" of the main window
     QTimer* wave_ = nullptr;
     QSet<QTimer*> running_;
     QObject* waveClock_ = nullptr;          // the game's wave timer, when it follows the clock

@@ -1,8 +1,7 @@
 // Application::Run in the browser. The page's canvas is the screen, sized by
 // the page to the main window's design size (scaled to the browser's window):
 // the main window fills it, without a frame, and follows the scale the page
-// shows it at when the browser's window changes. A finger reaches the
-// widgets made for dragging from beside them. Its message loop is the
+// shows it at when the browser's window changes. Its message loop is the
 // browser's own, so Run hands over and does not come back.
 //
 // A tab is closed without asking, and the browser's storage cannot be
@@ -10,7 +9,6 @@
 // is kept as soon as a choice in one of its lists changes, by the same close
 // handler, asked through a close event that leaves the window open.
 #include "platform/Application.h"
-#include "platform/web/BrowserFingerReach.h"
 #include "platform/web/BrowserPageScale.h"
 
 #include <QApplication>
@@ -45,7 +43,6 @@ int Application::Run()
     keepOnEveryChoice(main);
     main->showFullScreen();
     FollowPageScale();
-    ExtendFingerReach();
     return QApplication::exec();
 }
 

@@ -107,19 +107,21 @@ public:
         emit ui().udEredm()->MouseUp();
     }
 
+    // The green island taken 8 px into it and moved along the scene.
     void Drag(int pixels)
     {
-        const SceneViewTestAccess scene(*ui().pnlFo());
-        QFrame* island = w_.State().AddMode() ? scene.pnlHely2() : scene.pnlHely1();
-        const int grabbedLeft = island->x();
-        const QPointF grab(8, 8);
-        send(island, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        TSceneView* scene = ui().pnlFo();
+        const QRect island =
+            scene->PartRect(w_.State().AddMode() ? TSceneView::ScenePart::pnlHely2 : TSceneView::ScenePart::pnlHely1);
+        const QPointF grab = island.topLeft() + QPointF(8, 8);
+        send(scene, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        QPointF at = grab;
         for (int moved = 0; moved != pixels;) {
             moved += std::clamp(pixels - moved, -7, 7);
-            // x is taken from the island's current left edge, and the island moves.
-            send(island, QEvent::MouseMove, QPointF(grabbedLeft + grab.x() + moved - island->x(), grab.y()), Qt::NoButton);
+            at = grab + QPointF(moved, 0);
+            send(scene, QEvent::MouseMove, at, Qt::NoButton);
         }
-        send(island, QEvent::MouseButtonRelease, grab, Qt::LeftButton);
+        send(scene, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
 
 private:
