@@ -157,11 +157,14 @@ class Game {
   }
 
   // The red text of the exercise and of the answer box, each as columns x0..x1
-  // and rows of ink (the box's null when it shows no red text).
-  async stripPictures(picture) {
+  // and rows of ink (the box's null when it shows no red text). The picture's
+  // pixels are the page's CSS pixels, or `ratio` screen pixels to each.
+  async stripPictures(picture, ratio = 1) {
     picture = picture || await this.grabScene();
-    const x0 = this.left + Math.round(this.px(8)), x1 = this.left + Math.round(this.px(320));
-    const y0 = this.sceneBottom + Math.round(this.px(3)), y1 = this.sceneBottom + Math.round(this.px(STRIP_HEIGHT - 3));
+    const px = (length) => this.px(length) * ratio;
+    const left = this.left * ratio, sceneBottom = this.sceneBottom * ratio;
+    const x0 = left + Math.round(px(8)), x1 = left + Math.round(px(320));
+    const y0 = sceneBottom + Math.round(px(3)), y1 = sceneBottom + Math.round(px(STRIP_HEIGHT - 3));
     const columns = [];
     for (let x = x0; x < x1; x++) {
       for (let y = y0; y < y1; y++) {
@@ -171,12 +174,12 @@ class Game {
         }
       }
     }
-    const found = runs(columns).filter(([a, b]) => b > a);  // a one-pixel run is the text cursor
+    const found = runs(columns).filter(([a, b]) => b - a + 1 > ratio);  // a one-pixel run is the text cursor
     if (!found.length)
       return [null, null];
     let split = found.length;
     for (let i = 0; i + 1 < found.length; i++) {
-      if (found[i + 1][0] - found[i][1] > this.px(5)) {
+      if (found[i + 1][0] - found[i][1] > px(5)) {
         split = i + 1;
         break;
       }
@@ -194,6 +197,16 @@ class Game {
     };
     const box = split < found.length ? glyph(found[split][0], found[found.length - 1][1]) : null;
     return [glyph(found[0][0], found[split - 1][1]), box];
+  }
+
+  // The exercise and the answer box's number as stripPictures gives them, in
+  // the screen's own pixels (the third value: how many to a page pixel): on a small phone the page's pixels blur the
+  // narrow gaps between the exercise's glyphs, which the screen still shows.
+  async sharpStripPictures() {
+    const ratio = await this.page.evaluate(() => window.devicePixelRatio);
+    const x = this.left, y = this.sceneBottom, width = Math.round(this.px(320)), height = Math.round(this.px(STRIP_HEIGHT));
+    const png = await this.page.screenshot({ clip: { x, y, width, height }, scale: 'device', animations: 'allow' });
+    return [...await this.stripPictures(decodePng(png, x * ratio, y * ratio), ratio), ratio];
   }
 
   // A page point inside the answer box, which follows the exercise.
@@ -220,7 +233,7 @@ class Game {
   // How unlike the answer box's number is to the exercise's second number
   // (between the sign and the '='), at the best place and fraction of a pixel.
   async secondNumberMismatch() {
-    const [exercise, box] = await this.stripPictures();
+    const [exercise, box, ratio] = await this.sharpStripPictures();
     if (!box || !exercise)
       return null;
     const width = box.x1 - box.x0;
@@ -233,14 +246,14 @@ class Game {
       return null;
     const equals = parts[parts.length - 1][0];
     // Round digits reach a row further than flat ones: the two pictures may
-    // differ in height by a row or two, and are compared at each overlap.
+    // differ in height by a page pixel or two, and are compared at each overlap.
     const heightDifference = exercise.rows.length - box.rows.length;
-    if (Math.abs(heightDifference) > 2)
+    if (Math.abs(heightDifference) > 2 * ratio)
       return null;
     const height = Math.max(exercise.rows.length, box.rows.length);
     let best = null;
     for (let dy = Math.min(0, heightDifference); dy <= Math.max(0, heightDifference); dy++) {
-      for (let offset = Math.max(parts[0][1] + 1, equals - width - 4); offset <= equals - width; offset++) {
+      for (let offset = Math.max(parts[0][1] + 1, equals - width - 4 * ratio); offset <= equals - width; offset++) {
         for (let eighth = 0; eighth < 8; eighth++) {
           const f = eighth / 8;
           let error = 0;
