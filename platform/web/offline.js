@@ -1,42 +1,16 @@
 // The page's side of the service worker (sw.js), loaded in the page's head.
 //
-// plusszoOffline.start(begin) runs begin, which loads the game, once the
-// page knows it runs on the newest build it has: when a newer build waits in
-// the background, the page asks it to take over before the game loads any
-// file and starts again from it; the worker declines when another page of
-// the game is open (a game in progress keeps its build), and this page then
-// starts on the build it has.
-//
 // The worker is registered (and looks for a newer build) once the module has
 // arrived, so that a first visit fetches the module before the worker keeps
-// its copy (from the browser's cache, checked with the server).
+// its copy (from the browser's cache, checked with the server). A newer build
+// it finds installs beside the one in use and takes over by the browser's own
+// rule, once no page of the game is open: the page never waits for it, and
+// one start never gets files of two builds.
 (function () {
   'use strict';
-  var begin = null;
-  var allowed = false;
-  var askedToTakeOver = false;
-
-  function allow() {
-    if (allowed)
-      return;
-    allowed = true;
-    if (begin)
-      begin();
-  }
-
-  window.plusszoOffline = {
-    start: function (run) {
-      begin = run;
-      if (allowed)
-        run();
-    }
-  };
-
   var container = navigator.serviceWorker;
-  if (!container || !window.isSecureContext) {
-    allow();
+  if (!container || !window.isSecureContext)
     return;
-  }
 
   // Registers the worker, or asks the one registered to look for a newer
   // build: once the page has settled (a check asked for while the worker is
@@ -86,30 +60,5 @@
     observer.observe({ type: 'resource', buffered: true });
   }
 
-  container.addEventListener('controllerchange', function () {
-    if (askedToTakeOver && !allowed)
-      location.reload();
-  });
-  container.addEventListener('message', function (event) {
-    if (event.data === 'stay')
-      allow();
-  });
-  container.startMessages();
-
-  container.getRegistration().then(function (registration) {
-    if (registration && registration.waiting && container.controller) {
-      askedToTakeOver = true;
-      var waiting = registration.waiting;
-      waiting.addEventListener('statechange', function () {
-        if (waiting.state === 'redundant')
-          allow();
-      });
-      waiting.postMessage('take-over');
-    } else {
-      allow();
-    }
-    registerWhenModuleArrived();
-  }, function () {
-    allow();
-  });
+  registerWhenModuleArrived();
 })();

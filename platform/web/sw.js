@@ -7,10 +7,9 @@
 //
 // A new build installs beside the old one: its files are fetched (checked
 // with the server) and each is compared with its digest, so that its cache
-// holds exactly its own files, never a stale copy of another build's. It then waits. It takes over when no page of the
-// game is open, or when a page that has not started the game yet asks it to
-// and is the only page open (the page then starts again, from the new
-// build). A game in progress is never switched to another build's files.
+// holds exactly its own files, never a stale copy of another build's. It then
+// waits, and takes over once no page of the game is open: a game in progress,
+// or a page still starting, is never switched to another build's files.
 'use strict';
 
 const BUILD = '@BUILD@';
@@ -80,18 +79,4 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.open(CACHE)
     .then((cache) => cache.match(address(name)))
     .then((kept) => kept || fetch(request)));
-});
-
-// A page about to start the game asks the waiting worker to take over. It
-// does so only when that page is the only one of the game open: another page
-// may be in the middle of a game, which must go on with its own build.
-self.addEventListener('message', (event) => {
-  if (event.data !== 'take-over' || !event.source)
-    return;
-  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((pages) => {
-    if (pages.length === 1 && pages[0].id === event.source.id)
-      return self.skipWaiting();
-    event.source.postMessage('stay');
-    return undefined;
-  }));
 });

@@ -117,33 +117,11 @@ function recordStarts(page, builds) {
   return starts;
 }
 
-// Waits for the first scene, also where the page starts again by itself
-// meanwhile: a page that finds a newer build waiting asks it to take over and
-// starts again from it.
-async function sceneThroughRestarts(game) {
-  for (;;) {
-    try {
-      await game.waitForScene();
-      return;
-    } catch (error) {
-      if (!/Execution context was destroyed|navigat/i.test(String(error)))
-        throw error;
-      await game.page.waitForLoadState();
-    }
-  }
-}
-
 function buildsOf(starts) {
   return starts.map((start) => [...new Set(start.files.map((f) => f.build))]);
 }
 
-// Marked to do: it passed 5 of 6 runs. Once, after the playing page asked
-// the waiting second build to take over, the page neither started again on
-// it nor began the game on the first within a minute: the start waited for
-// an answer that did not come. The cause is not found yet.
-test('a second build served in place of the first: later visits end up on it, and no start mixes the two', {
-  todo: 'a start that asked the new build to take over can wait without end',
-}, async () => {
+test('a second build served in place of the first: later visits end up on it, and no start mixes the two', async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'plusszo-builds-'));
   const first = path.join(work, 'first'), second = path.join(work, 'second'), live = path.join(work, 'live');
   fs.cpSync(path.resolve(folder), first, { recursive: true });
@@ -187,14 +165,18 @@ test('a second build served in place of the first: later visits end up on it, an
       await other.close();
       assert.equal(starts.length, 2, 'the playing page was not reloaded');
 
-      // Alone, the next visit ends up on the second build, and stays there.
+      // Once every page of the game is left, a later visit ends up on the
+      // second build, and stays there.
+      await page.goto('about:blank');
       await waitUntil(async () => {
-        await page.reload();
-        await sceneThroughRestarts(game);
-        return buildsOf(starts).pop()[0] === 'second';
-      }, 'a start on the second build', INSTALL_TIMEOUT);
-      await page.reload();
-      await sceneThroughRestarts(game);
+        await game.open(server.url + 'index.html');
+        if (buildsOf(starts).pop()[0] === 'second')
+          return true;
+        await page.goto('about:blank');
+        return false;
+      }, 'a visit on the second build', INSTALL_TIMEOUT);
+      await page.goto('about:blank');
+      await game.open(server.url + 'index.html');
       const seen = buildsOf(starts);
       assert.ok(seen.every((kinds) => kinds.length === 1), `a start mixed builds: ${JSON.stringify(starts)}`);
       assert.deepEqual(seen.slice(0, 2), [['first'], ['first']]);
