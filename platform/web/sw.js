@@ -80,3 +80,11 @@ self.addEventListener('fetch', (event) => {
     .then((cache) => cache.match(address(name)))
     .then((kept) => kept || fetch(request)));
 });
+
+// Pages of earlier builds asked a waiting build to take over before they
+// started the game, and waited for its answer: the answer is to stay on the
+// build they have, which a new build takes over from once they are closed.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over' && event.source)
+    event.source.postMessage('stay');
+});

@@ -154,6 +154,14 @@ test('a second build served in place of the first: later visits end up on it, an
           await registration.update().catch(() => {});
         return Boolean(registration.waiting);
       }), 'the second build installed', UPDATE_TIMEOUT);
+      // A page of an earlier build asks the waiting build to take over before
+      // it starts its game, and waits for the answer: to stay.
+      assert.equal(await page.evaluate(() => new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('message', (event) => resolve(event.data), { once: true });
+        setTimeout(() => resolve('no answer in 10 s'), 10000);
+        navigator.serviceWorker.startMessages();
+        navigator.serviceWorker.getRegistration().then((registration) => registration.waiting.postMessage('take-over'));
+      })), 'stay');
 
       // A game in progress is not switched: while this page plays, a second
       // page of the game starts on the first build too.
