@@ -228,8 +228,16 @@ test('a page hidden in mid-jump runs no steps and asks for no frames; shown agai
     atHide = await waitUntil(async () => (await page.evaluate(() => window.plusszoWatch.counts)) ||
                                          ((await game.verdict()) !== null && 'fell without a flight'),
                              'the figure in the air');
-    if (atHide === 'fell without a flight')
+    if (atHide === 'fell without a flight') {
       atHide = undefined;
+      // The watch may still fire at a later frame (the fall, the verdict):
+      // it goes, and the page shows, before the next exercise is drawn.
+      await page.evaluate(() => {
+        window.plusszoWatch = null;
+        if (document.hidden)
+          window.plusszoSetHidden(false);
+      });
+    }
   }
   await new Promise((r) => setTimeout(r, HIDDEN_MS / 5));
   const early = await game.grabScene();

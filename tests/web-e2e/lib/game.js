@@ -97,10 +97,12 @@ class Game {
     this.islandTop = this.sceneBottom - Math.round(this.px(SHORE_HEIGHT));
   }
 
-  // Screen pixels of the page in a rectangle of CSS pixels.
-  async grab(x, y, width, height) {
-    const png = await this.page.screenshot({ clip: { x, y, width, height }, scale: 'css', animations: 'allow' });
-    return decodePng(png, x, y);
+  // Screen pixels of the page in a rectangle of CSS pixels: one to a CSS
+  // pixel, or the screen's own (`ratio` to a CSS pixel, the page's pixel ratio).
+  async grab(x, y, width, height, ratio = 1) {
+    const png = await this.page.screenshot({ clip: { x, y, width, height }, scale: ratio === 1 ? 'css' : 'device',
+                                             animations: 'allow' });
+    return decodePng(png, x * ratio, y * ratio);
   }
 
   grabScene() {
@@ -174,7 +176,7 @@ class Game {
         }
       }
     }
-    const found = runs(columns).filter(([a, b]) => b - a + 1 > ratio);  // a one-pixel run is the text cursor
+    const found = runs(columns).filter(([a, b]) => b - a + 1 > ratio);  // a run one page pixel wide is the text cursor
     if (!found.length)
       return [null, null];
     let split = found.length;
@@ -200,13 +202,14 @@ class Game {
   }
 
   // The exercise and the answer box's number as stripPictures gives them, in
-  // the screen's own pixels (the third value: how many to a page pixel): on a small phone the page's pixels blur the
-  // narrow gaps between the exercise's glyphs, which the screen still shows.
+  // the screen's own pixels (the third value: how many to a page pixel): on a
+  // small phone the page's pixels blur the narrow gaps between the
+  // exercise's glyphs, which the screen still shows.
   async sharpStripPictures() {
     const ratio = await this.page.evaluate(() => window.devicePixelRatio);
-    const x = this.left, y = this.sceneBottom, width = Math.round(this.px(320)), height = Math.round(this.px(STRIP_HEIGHT));
-    const png = await this.page.screenshot({ clip: { x, y, width, height }, scale: 'device', animations: 'allow' });
-    return [...await this.stripPictures(decodePng(png, x * ratio, y * ratio), ratio), ratio];
+    const picture = await this.grab(this.left, this.sceneBottom, Math.round(this.px(320)),
+                                    Math.round(this.px(STRIP_HEIGHT)), ratio);
+    return [...await this.stripPictures(picture, ratio), ratio];
   }
 
   // A page point inside the answer box, which follows the exercise.
