@@ -1,5 +1,6 @@
 // Start-up: module values, the application object, the four windows in their
-// order, then the message loop until the main window closes.
+// order (the three side windows after the first scene where that is later),
+// then the message loop until the main window closes.
 #include "common/ProgramEnvironment.h"
 #include "common/RandomRange.h"
 #include "game/uPlusszo.h"
@@ -55,9 +56,9 @@ int main(int argc, char** argv)
     application.SetTitle(QStringLiteral("Kavrin Plusszo"));
 
     application.CreateForm(frmPlusszo);
-    application.CreateForm(frmValasz);
-    application.CreateForm(frmNevjegy);
-    application.CreateForm(frmBongesz);
+    application.CreateFormAfterFirstScene(frmValasz);
+    application.CreateFormAfterFirstScene(frmNevjegy);
+    application.CreateFormAfterFirstScene(frmBongesz);
 
     const int result = application.Run();
     fontPreload.Wait();

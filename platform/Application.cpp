@@ -96,4 +96,12 @@ QString ApplicationTitle() { return applicationTitle(); }
 
 void Application::adopt(QWidget* form) { forms_.emplace_back(form); }
 
+void Application::createAfterFirstScene()
+{
+    std::vector<std::function<void()>> creators;
+    creators.swap(afterFirstScene_);
+    for (const std::function<void()>& create : creators)
+        create();
+}
+
 }  // namespace platform

@@ -75,6 +75,17 @@ public:
         return form;
     }
 
+    // A window the first scene does not show, created as CreateForm creates
+    // it, in the order asked: on the desktop before the main window shows, in
+    // the browser once the main window's first scene has been drawn, so that a
+    // start on the page runs (and compiles) none of its code before then.
+    // reference stays null until then.
+    template <class Form>
+    void CreateFormAfterFirstScene(Form*& reference)
+    {
+        afterFirstScene_.emplace_back([this, &reference] { CreateForm(reference); });
+    }
+
     QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // Shows the main window (maximised if its state says so) and runs the loop
@@ -83,7 +94,10 @@ public:
 
 private:
     void adopt(QWidget* form);
+    // Creates the windows CreateFormAfterFirstScene asked for, once.
+    void createAfterFirstScene();
     std::vector<std::unique_ptr<QWidget>> forms_;
+    std::vector<std::function<void()>> afterFirstScene_;
 };
 
 }  // namespace platform

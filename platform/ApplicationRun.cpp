@@ -11,6 +11,7 @@ int Application::Run()
     QWidget* main = MainForm();
     if (main == nullptr)
         return 0;
+    createAfterFirstScene();
     if (main->windowState() & Qt::WindowMaximized)
         main->showMaximized();
     else

@@ -3,6 +3,7 @@
 #include "platform/os/BmpImage.h"
 
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 
 #include <cstring>
@@ -39,9 +40,60 @@ std::optional<QImage> CopyBmp24(const QByteArray& bytes)
 
 }  // namespace
 
+namespace {
+
+// An icon read from its PNG file when it is first drawn: a window whose icon
+// is never shown (the full-screen game on a page) reads nothing, and a start
+// decodes no PNG before the first scene.
+class PngFileIconEngine : public QIconEngine {
+public:
+    explicit PngFileIconEngine(const QString& fileName) : fileName_(fileName) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        read().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return read().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return read().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return read().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return read().availableSizes(mode, state);
+    }
+    // Asked whenever a window takes the icon: answered without reading it.
+    bool isNull() override { return decoded_ ? icon_.isNull() : !QFile::exists(fileName_); }
+    QString key() const override { return QStringLiteral("PngFileIconEngine"); }
+    QIconEngine* clone() const override { return new PngFileIconEngine(*this); }
+
+private:
+    const QIcon& read()
+    {
+        if (!decoded_) {
+            decoded_ = true;
+            icon_ = QIcon(QPixmap::fromImage(QImage(fileName_, "PNG")));
+        }
+        return icon_;
+    }
+
+    QString fileName_;
+    bool decoded_ = false;
+    QIcon icon_;
+};
+
+}  // namespace
+
 QIcon PngIcon(const QString& fileName)
 {
-    return QIcon(QPixmap::fromImage(QImage(fileName, "PNG")));
+    return QIcon(new PngFileIconEngine(fileName));
 }
 
 bool TPicture::LoadFromFile(const QString& fileName)

@@ -33,7 +33,7 @@ private:
     QImage image_;
 };
 
-// An icon from a PNG file or resource.
+// An icon from a PNG file or resource, read when it is first drawn.
 QIcon PngIcon(const QString& fileName);
 
 // What a picture control shows. Assign copies: a later change of the source

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 TEST(Application, ErrorBoxAddsAFullStopAfterLettersAndDigitsOnly)
 {
@@ -39,4 +45,44 @@ TEST(Application, EscapingErrorIsShownUnderTheTitleAndTheRestIsSkipped)
     EXPECT_EQ(title, "Kavrin Plusszo");
     EXPECT_EQ(text, "Unable to write to /tmp/x.ini.");
     EXPECT_TRUE(platform::RunGuarded([] {}));
+}
+
+namespace {
+
+// Windows that write down when they are created, and whether the main
+// window was showing then.
+std::vector<std::string> creations;
+QWidget* shownMain = nullptr;
+
+template <char Name>
+class RecordedForm : public QWidget {
+public:
+    void FormCreate()
+    {
+        creations.push_back(std::string(1, Name) + (shownMain != nullptr && shownMain->isVisible() ? " (main shown)" : ""));
+    }
+};
+
+}  // namespace
+
+TEST(Application, WindowsAfterTheFirstSceneAreCreatedInOrderBeforeTheMainWindowShowsOnTheDesktop)
+{
+    creations.clear();
+    RecordedForm<'m'>* main = nullptr;
+    RecordedForm<'a'>* first = nullptr;
+    RecordedForm<'b'>* second = nullptr;
+    platform::Application application;
+    application.CreateForm(main);
+    shownMain = main;
+    application.CreateFormAfterFirstScene(first);
+    application.CreateFormAfterFirstScene(second);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+
+    QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+    application.Run();
+    shownMain = nullptr;
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(creations, (std::vector<std::string>{"m", "a", "b"}));
 }

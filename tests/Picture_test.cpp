@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,24 @@ TEST(Picture, OtherFilesLoadThroughQtAndMissingOnesFail)
     platform::TPicture missing;
     EXPECT_FALSE(missing.LoadFromFile(QStringLiteral(":/assets/none.bmp")));
     EXPECT_TRUE(missing.Bitmap().Empty());
+}
+
+TEST(Picture, PngIconShowsItsFileWhenDrawnAndAMissingFileGivesANullIcon)
+{
+    const QString file = QStringLiteral(":/assets/plusszo.png");
+    const QImage source(file, "PNG");
+    ASSERT_FALSE(source.isNull());
+    const QIcon icon = platform::PngIcon(file);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{source.size()});
+    // As an icon made from the decoded picture draws it.
+    const QImage drawn = icon.pixmap(source.size()).toImage();
+    EXPECT_EQ(drawn, QIcon(QPixmap::fromImage(source)).pixmap(source.size()).toImage());
+    // A copy draws the same.
+    const QIcon copy = icon;
+    EXPECT_EQ(copy.pixmap(source.size()).toImage(), drawn);
+
+    EXPECT_TRUE(platform::PngIcon(QStringLiteral(":/assets/none.png")).isNull());
 }
 
 }  // namespace

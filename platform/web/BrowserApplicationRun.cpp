@@ -8,6 +8,10 @@
 // waited for then: what the main window keeps when it closes (its settings)
 // is kept as soon as a choice in one of its lists changes, by the same close
 // handler, asked through a close event that leaves the window open.
+//
+// The side windows are created once the first scene has been drawn: until
+// then the page shows only its loading line, and every function a start runs
+// is compiled first.
 #include "platform/Application.h"
 #include "platform/web/BrowserPageScale.h"
 
@@ -15,6 +19,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -33,6 +41,34 @@ void keepOnEveryChoice(QWidget* main)
     }
 }
 
+// Runs a function once the window's first drawing is done: the drawing starts
+// with the window's first update request, and a timer started then fires in a
+// later turn of the browser's loop, after the frame has gone to the page.
+class AfterFirstDrawing : public QObject {
+public:
+    AfterFirstDrawing(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> then = std::move(then_);
+                deleteLater();
+                then();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 }  // namespace
 
 int Application::Run()
@@ -43,6 +79,7 @@ int Application::Run()
     keepOnEveryChoice(main);
     main->showFullScreen();
     FollowPageScale();
+    new AfterFirstDrawing(main->windowHandle(), [this] { createAfterFirstScene(); });
     return QApplication::exec();
 }
 

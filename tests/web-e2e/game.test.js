@@ -144,9 +144,24 @@ for (const input of ['mouse', 'touch']) {
   });
 }
 
-test('the chosen limit is kept across a reload', async () => {
-  const session = await openGame();
-  const { game, page } = session;
+test('the chosen limit is kept across a reload, read through the storage the page opened early', async () => {
+  const context = await sessions.browser.newContext({ viewport: AT_100 });
+  // Counts the openings of the settings storage: the page's early one is the
+  // only one when the game reads through it.
+  await context.addInitScript(() => {
+    const open = indexedDB.open.bind(indexedDB);
+    window.settingsOpenings = 0;
+    indexedDB.open = (name, ...rest) => {
+      if (name === '/home/web_user/.config/plusszo')
+        window.settingsOpenings++;
+      return open(name, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  const game = new Game(page);
+  await game.open(sessions.server.url + 'index.html');
+  const session = { context, page, game };
+  assert.equal(await page.evaluate(() => window.settingsOpenings), 1, 'openings of the new storage');
   // The limit list, right of the operations in the control strip: Down chooses "20-ig".
   const list = [game.left + 306 + 305 + 20, game.sceneBottom + 1 + 9 + 12];
   await page.mouse.click(...list);
@@ -164,6 +179,7 @@ test('the chosen limit is kept across a reload', async () => {
                   'the settings in the browser storage');
   await page.reload();
   await game.waitForScene();
+  assert.equal(await page.evaluate(() => window.settingsOpenings), 1, 'openings of the kept storage');
   await game.typeAnswer('15');
   await waitUntil(atFifteen, 'the island at 15 of 20 after the reload');
   await closeGame(session);
