@@ -41,21 +41,25 @@ void keepOnEveryChoice(QWidget* main)
     }
 }
 
-// Runs a function once the window's first drawing is done: the drawing starts
-// with the window's first update request, and a timer started then fires in a
-// later turn of the browser's loop, after the frame has gone to the page.
+// Runs a function once the main window's first drawing is done. The drawing
+// comes from the window's first expose (or a later update request, sent to
+// the window or to the widget); a timer started then fires in a later turn of
+// the browser's loop, after the frame has gone to the page.
 class AfterFirstDrawing : public QObject {
 public:
-    AfterFirstDrawing(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    AfterFirstDrawing(QWidget* main, std::function<void()> then) : QObject(main), then_(std::move(then))
     {
-        window->installEventFilter(this);
+        main->installEventFilter(this);
+        if (QWindow* window = main->windowHandle())
+            window->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest) {
-            watched->removeEventFilter(this);
+        const QEvent::Type type = event->type();
+        if (!started_ && (type == QEvent::Expose || type == QEvent::UpdateRequest || type == QEvent::Paint)) {
+            started_ = true;
             QTimer::singleShot(0, this, [this] {
                 const std::function<void()> then = std::move(then_);
                 deleteLater();
@@ -66,6 +70,7 @@ protected:
     }
 
 private:
+    bool started_ = false;
     std::function<void()> then_;
 };
 
@@ -79,7 +84,7 @@ int Application::Run()
     keepOnEveryChoice(main);
     main->showFullScreen();
     FollowPageScale();
-    new AfterFirstDrawing(main->windowHandle(), [this] { createAfterFirstScene(); });
+    new AfterFirstDrawing(main, [this] { createAfterFirstScene(); });
     return QApplication::exec();
 }
 
