@@ -1,6 +1,7 @@
 // The menu's commands of the main window: help, purchase page and About.
 #include "game/uPlusszo.h"
 
+#include "platform/Application.h"
 #include "windows/EmbeddedPages.h"
 #include "windows/uNevjegy.h"
 
@@ -10,6 +11,7 @@ void TfrmPlusszo::Vsrls1Click() { ShowEmbeddedPage(PurchasePage); }
 
 void TfrmPlusszo::Nevjegy1Click()
 {
+    platform::Application::CreateWaitingWindows();
     if (frmNevjegy != nullptr)
         frmNevjegy->exec();
 }

@@ -84,6 +84,8 @@ bool RunGuarded(const std::function<void()>& handler)
 
 Application::~Application()
 {
+    if (waiting() == this)
+        waiting() = nullptr;
     // Side windows first, the main window last, as they were created in reverse.
     while (!forms_.empty())
         forms_.pop_back();
@@ -95,6 +97,18 @@ void Application::SetTitle(const QString& title) { applicationTitle() = title; }
 QString ApplicationTitle() { return applicationTitle(); }
 
 void Application::adopt(QWidget* form) { forms_.emplace_back(form); }
+
+Application*& Application::waiting()
+{
+    static Application* application = nullptr;
+    return application;
+}
+
+void Application::CreateWaitingWindows()
+{
+    if (waiting() != nullptr)
+        waiting()->createAfterFirstScene();
+}
 
 void Application::createAfterFirstScene()
 {

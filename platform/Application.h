@@ -76,15 +76,20 @@ public:
     }
 
     // A window the first scene does not show, created as CreateForm creates
-    // it, in the order asked: on the desktop before the main window shows, in
-    // the browser once the main window's first scene has been drawn, so that a
-    // start on the page runs (and compiles) none of its code before then.
-    // reference stays null until then.
+    // it, in the order asked: on the desktop before the main window shows; in
+    // the browser once the first scene has been drawn and the page has a
+    // moment with nothing to do, so that a start on the page runs (and
+    // compiles) none of its code before then. reference stays null until then.
     template <class Form>
     void CreateFormAfterFirstScene(Form*& reference)
     {
+        waiting() = this;
         afterFirstScene_.emplace_back([this, &reference] { CreateForm(reference); });
     }
+
+    // Creates now the windows still waiting for the first scene: for a
+    // command that needs one of them before they would come.
+    static void CreateWaitingWindows();
 
     QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
@@ -96,6 +101,8 @@ private:
     void adopt(QWidget* form);
     // Creates the windows CreateFormAfterFirstScene asked for, once.
     void createAfterFirstScene();
+    // The application whose windows wait, if any.
+    static Application*& waiting();
     std::vector<std::unique_ptr<QWidget>> forms_;
     std::vector<std::function<void()>> afterFirstScene_;
 };

@@ -86,3 +86,23 @@ TEST(Application, WindowsAfterTheFirstSceneAreCreatedInOrderBeforeTheMainWindowS
     EXPECT_NE(second, nullptr);
     EXPECT_EQ(creations, (std::vector<std::string>{"m", "a", "b"}));
 }
+
+TEST(Application, AWindowNeededBeforeTheFirstSceneIsCreatedAtOnceAndOnlyOnce)
+{
+    creations.clear();
+    RecordedForm<'m'>* main = nullptr;
+    RecordedForm<'a'>* waiting = nullptr;
+    {
+        platform::Application application;
+        application.CreateForm(main);
+        application.CreateFormAfterFirstScene(waiting);
+        platform::Application::CreateWaitingWindows();
+        EXPECT_NE(waiting, nullptr);
+        QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+        application.Run();
+        EXPECT_EQ(creations, (std::vector<std::string>{"m", "a"}));
+    }
+    // Gone with its application: nothing left to create.
+    platform::Application::CreateWaitingWindows();
+    EXPECT_EQ(creations.size(), 2U);
+}

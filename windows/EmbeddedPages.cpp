@@ -2,6 +2,7 @@
 
 #include "common/FileOutput.h"
 #include "common/ProgramEnvironment.h"
+#include "platform/Application.h"
 #include "platform/Resources.h"
 #include "platform/os/UserFolders.h"
 #include "settings/SettingsPlace.h"
@@ -28,6 +29,7 @@ void ShowEmbeddedPage(const EmbeddedPage& page)
     const bool written = !path.empty() && SaveTextToFile(path, std::string(platform::LockResource(*loaded)));
     const QString address = written ? QFile::decodeName(QByteArray::fromStdString(path))
                                     : QStringLiteral("qrc") + resource->path;
+    platform::Application::CreateWaitingWindows();
     if (frmBongesz != nullptr)
         frmBongesz->ShowPage(address, true, page.showToolbar);
 }

@@ -14,6 +14,9 @@
 //
 //   node bench/web/run.js BUILD_DIR [STARTS]
 //
+// With PLUSSZO_BENCH_RAW=FILE, each start's figures are also written to FILE
+// (JSON).
+//
 // BUILD_DIR is where scripts/web-build.sh built (build-web): the game's
 // folder is BUILD_DIR/out/plusszo-web (made by the test command, or give
 // PLUSSZO_WEB_FOLDER), the floor is taken from BUILD_DIR/bench.
@@ -67,17 +70,23 @@ function cpuSeconds(profile) {
 }
 
 // Milliseconds from navigation to the first frame that shows the sky in the
-// column 400 px into the scene.
+// column 400 px into the scene. The game's box is read from the page once its
+// script has laid it out (the window keeps its size); after that only
+// screenshots are taken, which do not wait for the page's own script to be
+// free.
 async function firstScene(page, url) {
   const cdp = await page.context().newCDPSession(page);
   const started = Date.now();
   await page.goto(url, { waitUntil: 'commit' });
+  let box = [0, 0, 0];
   for (;;) {
-    const box = await page.evaluate(() => {
-      const game = document.getElementById('game');
-      const r = game ? game.getBoundingClientRect() : { left: 0, top: 0, height: 0 };
-      return [Math.round(r.left), Math.round(r.top), Math.round(r.height)];
-    }).catch(() => [0, 0, 0]);
+    if (box[2] === 0) {
+      box = await page.evaluate(() => {
+        const game = document.getElementById('game');
+        const r = game ? game.getBoundingClientRect() : { left: 0, top: 0, height: 0 };
+        return [Math.round(r.left), Math.round(r.top), Math.round(r.height)];
+      }).catch(() => [0, 0, 0]);
+    }
     if (Date.now() - started > 60000)
       throw new Error('no scene within a minute');
     if (box[2] === 0)
@@ -234,6 +243,9 @@ async function main() {
     `| CPU while jumping (% of one core) | | ${p.jumping[0].toFixed(1)} | | |`,
   ];
   console.log(lines.join('\n'));
+  // Each start's figures, for a closer look at how the series move.
+  if (process.env.PLUSSZO_BENCH_RAW)
+    fs.writeFileSync(process.env.PLUSSZO_BENCH_RAW, JSON.stringify(results, null, 1));
   fs.rmSync(sites.floor, { recursive: true, force: true });
 }
 

@@ -9,11 +9,16 @@
 // is kept as soon as a choice in one of its lists changes, by the same close
 // handler, asked through a close event that leaves the window open.
 //
-// The side windows are created once the first scene has been drawn: until
-// then the page shows only its loading line, and every function a start runs
-// is compiled first.
+// The side windows are created once the first scene has been drawn and the
+// page has a moment with nothing to do (or at once, by a command that needs
+// one): every function a start runs is compiled first, and on a small
+// machine creating them beside the browser's drawing of the first frame
+// would hold that frame back.
 #include "platform/Application.h"
 #include "platform/web/BrowserPageScale.h"
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +32,17 @@
 namespace platform {
 
 namespace {
+
+// The longest the page's wait for a moment with nothing to do may take, in ms.
+constexpr int IdleWaitLimit = 2000;
+
+EM_JS(void, plusszoWhenIdle, (int limit), {
+  var then = function () { Module['plusszoCreateWaitingWindows'](); };
+  if (typeof requestIdleCallback === 'function')
+    requestIdleCallback(then, { timeout: limit });
+  else
+    setTimeout(then, 0);
+});
 
 void keepOnEveryChoice(QWidget* main)
 {
@@ -84,8 +100,13 @@ int Application::Run()
     keepOnEveryChoice(main);
     main->showFullScreen();
     FollowPageScale();
-    new AfterFirstDrawing(main, [this] { createAfterFirstScene(); });
+    new AfterFirstDrawing(main, [] { plusszoWhenIdle(IdleWaitLimit); });
     return QApplication::exec();
 }
 
 }  // namespace platform
+
+EMSCRIPTEN_BINDINGS(plusszo_waiting_windows)
+{
+    emscripten::function("plusszoCreateWaitingWindows", &platform::Application::CreateWaitingWindows);
+}
