@@ -15,6 +15,7 @@
 // machine creating them beside the browser's drawing of the first frame
 // would hold that frame back.
 #include "platform/Application.h"
+#include "platform/web/BrowserMouseScale.h"
 #include "platform/web/BrowserPageScale.h"
 
 #include <emscripten.h>
@@ -100,6 +101,7 @@ int Application::Run()
     keepOnEveryChoice(main);
     main->showFullScreen();
     FollowPageScale();
+    ScaleMouseToPage();
     new AfterFirstDrawing(main, [] { plusszoWhenIdle(IdleWaitLimit); });
     return QApplication::exec();
 }
