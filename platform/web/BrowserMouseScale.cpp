@@ -1,45 +1,57 @@
 // The mouse on a game shown above or below 100 %.
 //
-// Qt for WebAssembly 6.4 finds the window under the mouse, its title bar and
-// its edges with the mouse's place in the page's CSS pixels against the
-// windows' places in the program's pixels, and then delivers the place as
-// if it were in CSS pixels. At a page scale of 1 the two are the same. At
-// any other scale a press outside the program-sized corner of the canvas
-// finds no window (at 169 % nothing right of x = 705 or below y = 473 could
-// be clicked), and a side window took its presses at a place scaled from the
-// screen's corner, not its own.
+// Qt for WebAssembly 6.4 takes the mouse's place on the canvas in the page's
+// CSS pixels and mixes it with places in the program's pixels: it finds the
+// window under the mouse against the windows' places in CSS pixels, but
+// decides whether the mouse is inside that window, where its title bar, its
+// buttons and edges are, and where the mouse is in it, in the program's
+// pixels. At a page scale of 1 the two are the same. At any other scale a
+// press outside the program-sized corner of the canvas was thrown away (at
+// 169 % nothing right of x = 705 or below y = 473 could be clicked), and a
+// side window took its presses at a place scaled from the screen's corner.
 //
-// So the page's mouse reaches Qt in the program's pixels: the place an event
-// carries (offsetX/offsetY of a pointer event, clientX/clientY of a wheel,
-// from which Qt's wheel handler measures) is replaced, before Qt's own
-// handlers read it, by the same place divided by the scale. Qt then finds
-// the right window, title bar button and edge, and moves a dragged window by
-// the mouse's own distance. The one step of Qt's that still takes the place
-// for CSS pixels, its conversion of what it delivers to the program's
-// pixels, divides it once more; the application's filter below multiplies
-// the places of each mouse event it delivers back, before any window sees
-// them. Touch is untouched: Qt reads fingers in CSS pixels throughout.
-// Qt's own record of where the mouse is (QCursor::pos) stays as Qt keeps it:
-// the program never asks for it, and set from here it makes Qt send the
-// windows the same move again and again.
+// So, for each pointer event of the page's mouse, before Qt's handlers read it:
+// - the window under the mouse is found here, in CSS pixels as Qt finds it,
+//   and given the mouse for that event (Qt's own mouse grab: a window that
+//   holds it gets the event whatever Qt would find); while a button is held,
+//   the window it was pressed in keeps it, as Qt would;
+// - the place the event carries (its offsetX/offsetY) is replaced by the same
+//   place in the program's pixels, so that Qt's tests of the window, its
+//   title bar and edges, and a dragged window's moves, are in one measure;
+// - what Qt then delivers to the window it converts from CSS pixels to the
+//   program's, dividing by the scale once too often: the application's filter
+//   below gives each such event back the places it had.
+// The wheel has none of Qt's title bars or edges to find: it is delivered
+// here, whole, in place of Qt's own handler. A window of Qt's that holds the
+// mouse itself (an open list) keeps it. Touch is untouched: Qt reads fingers
+// in CSS pixels throughout. Qt's record of where the mouse is (QCursor::pos)
+// stays Qt's own: the program never asks for it, and set from here it makes
+// Qt send the windows the same move again and again.
 #include "platform/web/BrowserMouseScale.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
-#include <QWheelEvent>
 #include <QWindow>
 #include <QtGui/private/qeventpoint_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <string>
 
 namespace {
+
+// The window given the mouse for the event being read (null when none was),
+// and the window a held button was pressed in.
+QPointer<QWindow> aimed;
+QPointer<QWindow> pressed;
 
 // The factor Qt shows the game at now: CSS pixels for each of the program's.
 double mouseScale()
@@ -48,35 +60,97 @@ double mouseScale()
     return screen != nullptr ? QHighDpiScaling::factor(screen) : 1.0;
 }
 
+// The top window at a place on the canvas, in CSS pixels, as Qt finds it.
+QWindow* windowAt(double x, double y)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return nullptr;
+    const QPoint place = screen->handle()->geometry().topLeft() + QPointF(x, y).toPoint();
+    return screen->handle()->topLevelAt(place);
+}
+
+// Before Qt reads a pointer event of the mouse at (x, y) on the canvas, in CSS px.
+void aimMouse(double x, double y, int buttons, bool press)
+{
+    aimed = nullptr;
+    if (QApplication::activePopupWidget() != nullptr)
+        return;
+    QWindow* window = buttons != 0 && !press && pressed ? pressed.data() : windowAt(x, y);
+    if (press)
+        pressed = window;
+    if (window != nullptr && window->setMouseGrabEnabled(true))
+        aimed = window;
+}
+
+// After Qt has read it: the mouse is Qt's again, unless a list that opened
+// meanwhile holds it.
+void mouseRead(int buttons)
+{
+    if (aimed && QApplication::activePopupWidget() == nullptr)
+        aimed->setMouseGrabEnabled(false);
+    aimed = nullptr;
+    if (buttons == 0)
+        pressed = nullptr;
+}
+
+// A turn of the wheel at (x, y) on the canvas in CSS px, its distances as the
+// page gives them (in pixels, lines or pages); true when a window took it.
+bool wheel(double x, double y, double deltaX, double deltaY, int deltaMode, int modifiers)
+{
+    QWindow* window = windowAt(x, y);
+    if (window == nullptr || window->handle() == nullptr)
+        return false;
+    // As Qt reads the page's wheel: its distances in pixels, turned the other way.
+    static constexpr int perMode[] = {-1, -12, -20};  // pixel, line, page
+    const int factor = deltaMode >= 0 && deltaMode <= 2 ? perMode[deltaMode] : 0;
+    const QPoint distance(static_cast<int>(deltaX * factor), static_cast<int>(deltaY * factor));
+    const QPointF global = window->screen()->handle()->geometry().topLeft() + QPointF(x, y);
+    const QPointF local = global - window->handle()->geometry().topLeft();
+    return QWindowSystemInterface::handleWheelEvent(window, local, global, distance, distance,
+                                                    Qt::KeyboardModifiers(modifiers));
+}
+
 // Places the page's mouse in the program's pixels for Qt's handlers on the
 // canvas: listeners on the canvas's parent in the capture phase run before
-// them, on the same event object. The replaced places are plain properties
-// of that one event; nothing else of it changes.
+// them, on the same event object; the canvas's own listener added here runs
+// after them. The replaced places are plain properties of that one event.
 EM_JS(void, plusszo_scale_mouse_on_page, (const char* canvasId), {
     var canvas = document.getElementById(UTF8ToString(canvasId));
     if (!canvas || !canvas.parentNode)
         return;
-    function scaled(event, xName, yName, fromX, fromY) {
-        var scale = Module.plusszoMouseScale();
-        if (!(scale > 0) || Math.abs(scale - 1) < 1e-9)
+    var names = ['pointerdown', 'pointermove', 'pointerup', 'pointerenter', 'pointerleave', 'pointercancel'];
+    function before(event) {
+        if (event.pointerType !== 'mouse' || event.target !== canvas)
             return;
-        Object.defineProperty(event, xName, { configurable: true, value: fromX + Math.round((event[xName] - fromX) / scale) });
-        Object.defineProperty(event, yName, { configurable: true, value: fromY + Math.round((event[yName] - fromY) / scale) });
-    }
-    function pointer(event) {
-        if (event.pointerType === 'mouse' && event.target === canvas)
-            scaled(event, 'offsetX', 'offsetY', 0, 0);
-    }
-    function wheel(event) {
-        if (event.target !== canvas)
+        var scale = Module.plusszoMouseScale();
+        if (!(scale > 1 + 1e-9))
             return;
         var box = canvas.getBoundingClientRect();
-        scaled(event, 'clientX', 'clientY', box.left, box.top);
+        var x = event.clientX - box.left, y = event.clientY - box.top;
+        Module.plusszoAimMouse(x, y, event.buttons, event.type === 'pointerdown');
+        Object.defineProperty(event, 'offsetX', { configurable: true, value: Math.round(x / scale) });
+        Object.defineProperty(event, 'offsetY', { configurable: true, value: Math.round(y / scale) });
     }
-    ['pointerdown', 'pointermove', 'pointerup', 'pointerenter', 'pointerleave', 'pointercancel'].forEach(function (name) {
-        canvas.parentNode.addEventListener(name, pointer, true);
+    function after(event) {
+        if (event.pointerType === 'mouse')
+            Module.plusszoMouseRead(event.buttons);
+    }
+    names.forEach(function (name) {
+        canvas.parentNode.addEventListener(name, before, true);
+        canvas.addEventListener(name, after);
     });
-    canvas.parentNode.addEventListener('wheel', wheel, { capture: true, passive: true });
+    canvas.parentNode.addEventListener('wheel', function (event) {
+        if (event.target !== canvas)
+            return;
+        event.stopPropagation();
+        var box = canvas.getBoundingClientRect();
+        var modifiers = (event.shiftKey ? 0x02000000 : 0) | (event.ctrlKey ? 0x04000000 : 0) |
+                        (event.altKey ? 0x08000000 : 0) | (event.metaKey ? 0x10000000 : 0);
+        if (Module.plusszoMouseWheel(event.clientX - box.left, event.clientY - box.top, event.deltaX, event.deltaY,
+                                     event.deltaMode, modifiers))
+            event.preventDefault();
+    }, { capture: true, passive: false });
 });
 
 // Gives the mouse events Qt delivers to a window the places they had in the
@@ -88,17 +162,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWindowType() || !event->spontaneous() || !isMouseEvent(event->type()))
-            return false;
-        auto* pointer = static_cast<QSinglePointEvent*>(event);
-        if (pointer->pointingDevice() == nullptr ||
-            pointer->pointingDevice()->type() != QInputDevice::DeviceType::Mouse ||
-            synthesized(*event) || pointer->pointCount() != 1)
+        if (!watched->isWindowType() || !event->spontaneous() || !fromPageMouse(*event))
             return false;
         const QWindow* window = static_cast<QWindow*>(watched);
-        if (qFuzzyCompare(QHighDpiScaling::factor(window), 1.0))
+        if (QHighDpiScaling::factor(window) <= 1.0 + 1e-9)
             return false;
-        QEventPoint& point = pointer->point(0);
+        QEventPoint& point = static_cast<QSinglePointEvent*>(event)->point(0);
         const QPointF local = QHighDpi::toNativeLocalPosition(point.position(), window);
         const QPointF global = QHighDpi::toNativeGlobalPosition(point.globalPosition(), window);
         QMutableEventPoint::setPosition(point, local);
@@ -108,20 +177,11 @@ protected:
     }
 
 private:
-    // A press that Qt made of a finger's touch was in the program's pixels
-    // all along.
-    static bool synthesized(QEvent& event)
+    // A mouse event from Qt's handling of the page's mouse; a press Qt made
+    // of a finger's touch was in the program's pixels all along.
+    static bool fromPageMouse(const QEvent& event)
     {
-        if (event.type() == QEvent::Wheel)
-            return static_cast<QWheelEvent&>(event).source() != Qt::MouseEventNotSynthesized;
-        if (event.type() == QEvent::Enter)
-            return false;
-        return static_cast<QMouseEvent&>(event).source() != Qt::MouseEventNotSynthesized;
-    }
-
-    static bool isMouseEvent(QEvent::Type type)
-    {
-        switch (type) {
+        switch (event.type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -129,8 +189,11 @@ private:
         case QEvent::NonClientAreaMouseButtonPress:
         case QEvent::NonClientAreaMouseButtonRelease:
         case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::NonClientAreaMouseMove:
-        case QEvent::Wheel:
+        case QEvent::NonClientAreaMouseMove: {
+            const auto& mouse = static_cast<const QMouseEvent&>(event);
+            return mouse.source() == Qt::MouseEventNotSynthesized && mouse.pointingDevice() != nullptr &&
+                   mouse.pointingDevice()->type() == QInputDevice::DeviceType::Mouse;
+        }
         case QEvent::Enter:
             return true;
         default:
@@ -144,6 +207,9 @@ private:
 EMSCRIPTEN_BINDINGS(plusszo_mouse_scale)
 {
     emscripten::function("plusszoMouseScale", &mouseScale);
+    emscripten::function("plusszoAimMouse", &aimMouse);
+    emscripten::function("plusszoMouseRead", &mouseRead);
+    emscripten::function("plusszoMouseWheel", &wheel);
 }
 
 namespace platform {

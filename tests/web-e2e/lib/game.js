@@ -120,7 +120,8 @@ class Game {
     const y = this.islandTop + Math.round(this.px(ISLAND_WIDTH - 1));
     return [BLACK, GREEN].map((colour) => {
       const xs = picture.find(colour, this.left, y, this.left + this.width, y + 1).map(([x]) => x);
-      const wide = runs(xs).filter(([a, b]) => b - a >= Math.floor(this.px(ISLAND_WIDTH)) - 1);
+      // An edge of the island may blend into the water at a scale that is not whole.
+      const wide = runs(xs).filter(([a, b]) => b - a >= Math.floor(this.px(ISLAND_WIDTH)) - 2);
       return wide.length ? (wide[0][0] + wide[0][1] + 1) / 2 : null;
     });
   }
