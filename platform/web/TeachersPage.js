@@ -34,8 +34,9 @@
     '#teachers label.choice { display: inline-flex; align-items: center; gap: 8px; margin-right: 16px; }',
     '#teachers label.choice input { width: 24px; height: 24px; margin: 0; }',
     '#teachers .row { display: flex; flex-wrap: wrap; align-items: center; gap: 8px; margin: 8px 0; }',
-    '#teachers #teachers-link { box-sizing: border-box; width: 100%; min-height: 44px; padding: 0 8px;',
-    '  border: 1px solid #8a8a8a; border-radius: 6px; background: #ffffff; font: 15px monospace; }',
+    '#teachers #teachers-link { box-sizing: border-box; display: block; width: 100%; min-height: 44px;',
+    '  padding: 8px; border: 1px solid #8a8a8a; border-radius: 6px; background: #ffffff; font: 15px monospace;',
+    '  resize: none; overflow: hidden; word-break: break-all; }',
     '#teachers #teachers-copy { background: #2e8b2e; color: #ffffff; border-color: #1f6a1f; }',
     '#teachers [role=status] { min-height: 1.45em; margin: 4px 0; }'
   ].join('\n');
@@ -123,7 +124,7 @@
     });
     var limit = element('select', { id: 'teachers-limit' });
     limit.addEventListener('change', showLink);
-    field = element('input', { type: 'text', id: 'teachers-link', readonly: '', 'aria-label': 'A link' });
+    field = element('textarea', { id: 'teachers-link', readonly: '', rows: '2', 'aria-label': 'A link' });
     field.addEventListener('focus', function () { field.select(); });
     var copyKey = element('button', { type: 'button', id: 'teachers-copy', text: 'Link másolása' });
     copyKey.addEventListener('click', copy);
@@ -151,8 +152,8 @@
                            'Ha a játék frissül, az új változat egy későbbi indításkor magától érkezik.' }),
       element('h2', { text: 'Link a gyerekeknek' }),
       element('p', { text: 'Válaszd ki, mivel induljon a játék, és küldd el a linket. A gyerek a játékban ' +
-                           'később is válthat. A játék címsora is mindig a beállított műveletet és ' +
-                           'számkört mutatja: onnan is kimásolhatod.' }),
+                           'később is válthat. Ha a játékban váltasz, a böngésző címsora is ezt mutatja: ' +
+                           'onnan is kimásolhatod.' }),
       operations,
       element('div', { class: 'row' }, [element('label', { class: 'label', for: 'teachers-limit', text: 'Számkör' }),
                                         limit]),
