@@ -87,6 +87,18 @@ void command(int which)
         emit panel->CommandPressed(static_cast<Command>(which));
 }
 
+// The choice in force as the pad shows it, for the page's link maker
+// (TeachersPage.js): {addition, limit}, the limit as the pad writes it ("20-ig"),
+// empty before the game has shown one.
+emscripten::val choiceShown()
+{
+    emscripten::val choice = emscripten::val::object();
+    choice.set("addition", shown.addition);
+    const bool known = shown.limit >= 0 && shown.limit < shown.limits.size();
+    choice.set("limit", known ? shown.limits.at(shown.limit).toStdString() : std::string());
+    return choice;
+}
+
 // Where a typed key goes: the widget with the keyboard, else the active window.
 QWidget* keyboardTarget()
 {
@@ -156,4 +168,5 @@ EMSCRIPTEN_BINDINGS(plusszo_touch_panel)
     emscripten::function("plusszoPadLimit", &platform::limit);
     emscripten::function("plusszoPadCommand", &platform::command);
     emscripten::function("plusszoTypeText", &platform::typeText);
+    emscripten::function("plusszoChoiceShown", &platform::choiceShown);
 }

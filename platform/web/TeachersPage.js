@@ -62,14 +62,23 @@
     return location.href.split(/[?#]/)[0];
   }
 
-  // The choice the address shows now (the game writes it there after each
-  // change), else the game's first one.
-  function choiceInAddress() {
+  function usable(limit) {
+    return Number.isInteger(limit) && limit >= 1 && limit <= LARGEST_LIMIT;
+  }
+
+  // The choice the game plays with now (BrowserTouchPanel.cpp), else the one
+  // the address shows, else the game's first one.
+  function choiceInForce() {
+    var loader = window.plusszoLoader;
+    var game = loader && loader.module && loader.module();
+    var shown = game && typeof game.plusszoChoiceShown === 'function' ? game.plusszoChoiceShown() : null;
+    if (shown && usable(parseInt(shown.limit, 10)))
+      return { operation: shown.addition ? 'osszeadas' : 'kivonas', limit: parseInt(shown.limit, 10) };
     var params = new URLSearchParams(location.search);
     var limit = Number(params.get('hatar'));
     return {
       operation: params.get('muvelet') === 'kivonas' ? 'kivonas' : 'osszeadas',
-      limit: Number.isInteger(limit) && limit >= 1 && limit <= LARGEST_LIMIT ? limit : LIMITS[0]
+      limit: usable(limit) ? limit : LIMITS[0]
     };
   }
 
@@ -176,9 +185,9 @@
     document.body.appendChild(dialog);
   }
 
-  // The link maker starts from the choice the address shows.
+  // The link maker starts from the choice the game plays with.
   function fill() {
-    var choice = choiceInAddress();
+    var choice = choiceInForce();
     var limit = dialog.querySelector('#teachers-limit');
     limit.textContent = '';
     var limits = LIMITS.indexOf(choice.limit) < 0 ? LIMITS.concat([choice.limit]).sort(function (a, b) { return a - b; })

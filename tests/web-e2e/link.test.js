@@ -44,16 +44,17 @@ test('a link starts with the operation and the limit it names, or the usual ones
   assert.deepEqual(game.errors, [], 'the page logged errors');
 });
 
-test('the operation a child chose is kept across a reload; a link does not replace it', async () => {
+test('the operation a child chose is kept for the next visit; a link does not replace it', async () => {
   const { context, page, game } = await newPage();
   await game.open(site.server.url + 'index.html');
   assert.equal(await operation(game), '+');
   // "Kivonás", the lower of the two operations in the control strip.
   await page.mouse.click(game.left + 306 + 113 + 8, game.sceneBottom + 1 + 22 + 8);
   await waitUntil(async () => (await operation(game)) === '-', 'a subtraction');
-  await page.reload();
-  await game.waitForScene();
-  assert.equal(await operation(game), '-', 'after the reload');
+  // At the game's own address (the address now shows the choice, which a
+  // reload keeps as a link's): the browser's storage remembers it.
+  await game.open(site.server.url + 'index.html');
+  assert.equal(await operation(game), '-', 'at the next visit');
 
   await game.open(site.server.url + 'index.html?muvelet=osszeadas');
   assert.equal(await operation(game), '+', 'the link, for its visit');

@@ -43,7 +43,7 @@ test('from Súgó by mouse, worked by keyboard: the link maker\'s link, copied, 
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = await context.newPage();
   const game = new Game(page);
-  await game.open(sessions.server.url + 'index.html');
+  await game.open(sessions.server.url + 'index.html?muvelet=kivon%C3%A1s');
   await page.mouse.click(Math.round(game.left + game.px(20)), Math.round((game.top + game.sceneTop) / 2));
   await waitUntil(async () => (await overSky(game, WHITE)) > 0.2, 'the Súgó window');
   const key = await waitUntil(() => teachersKey(game), 'the key to the page for teachers and parents');
@@ -53,12 +53,17 @@ test('from Súgó by mouse, worked by keyboard: the link maker\'s link, copied, 
   await assertFingerSized(page, ['#teachers-close', 'label:has(#teachers-operation-kivonas)', '#teachers-limit',
                                  '#teachers-link', '#teachers-copy']);
 
+  // The link maker starts from the choice the game plays with.
+  const link = sessions.server.url + 'index.html?muvelet=kivonas&hatar=20';
+  assert.equal(await page.locator('#teachers-link').inputValue(),
+               sessions.server.url + 'index.html?muvelet=kivonas&hatar=10');
   // By keyboard: from the close key to the operation, the limit and the copy key.
   await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowLeft');
+  assert.ok(await page.locator('#teachers-operation-osszeadas').isChecked(), 'Összeadás by the arrow key');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Tab');
   await page.keyboard.press('ArrowDown');
-  const link = sessions.server.url + 'index.html?muvelet=kivonas&hatar=20';
   assert.equal(await page.locator('#teachers-link').inputValue(), link);
   await page.keyboard.press('Tab');
   await page.keyboard.press('Tab');
