@@ -25,6 +25,10 @@ public:
     // the operation in force, the limit list's entries and the chosen one
     // (-1 when the limit in force is a typed one, which no entry names).
     void Show(const QString& jumpCaption, bool addition, const QStringList& limits, int limit);
+    // The round, for the pad's own line where the game is shown too small to
+    // read: the exercise ("7+3="), the answer being given, and the verdict on
+    // its jump (empty while there is none; right tells its colour).
+    void ShowRound(const QString& exercise, const QString& answer, const QString& verdict, bool right);
 
 signals:
     void DigitPressed(int digit);  // 0..9

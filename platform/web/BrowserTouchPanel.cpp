@@ -1,6 +1,7 @@
 // The page's number pad (TouchPad.js) and the program: the pad calls the
 // functions bound below on the module, which the panel now showing turns into
-// its signals; Show hands the pad what its keys are to show. A pad pressed
+// its signals; Show hands the pad what its keys are to show, ShowRound what
+// its line shows of the round. A pad pressed
 // before the game's window exists, or after it is gone, reaches nothing.
 //
 // The page also hands over the text that an on-screen keyboard sends (input
@@ -119,6 +120,14 @@ void TouchPanel::Show(const QString& jumpCaption, bool addition, const QStringLi
     for (const QString& entry : limits)
         entries.call<void>("push", entry.toStdString());
     pad.call<void>("show", jumpCaption.toStdString(), addition, entries, limit);
+}
+
+void TouchPanel::ShowRound(const QString& exercise, const QString& answer, const QString& verdict, bool right)
+{
+    emscripten::val pad = pagePad();
+    if (pad.isUndefined() || pad.isNull())
+        return;
+    pad.call<void>("showRound", exercise.toStdString(), answer.toStdString(), verdict.toStdString(), right);
 }
 
 }  // namespace platform
