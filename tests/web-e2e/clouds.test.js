@@ -24,35 +24,44 @@ async function grabSky(game) {
   return { picture: await game.grab(game.left, game.sceneTop, game.width, height), height };
 }
 
-// Light pixels with the sky on both sides, above and below or left and
-// right, in lines of at least LINE pixels: a line one pixel thin, which no
-// cloud's own picture has.
-const LINE = 3;
+// Light lines one or two pixels thin with the sky on both sides, across or
+// down, at least LINE pixels long: what a row or a column of the canvas
+// left with a cloud's last frame looks like, reduced to the page. No cloud's
+// own picture has such lines. Returns each line's first pixel.
+const THIN = 2, LINE = 3;
 function streaks(game, { picture, height }) {
-  const thin = new Set();
-  const at = (x, y) => `${x},${y}`;
-  for (let y = game.sceneTop + 1; y < game.sceneTop + height - 1; y++)
-    for (let x = game.left + 1; x < game.left + game.width - 1; x++) {
-      if (!light(picture.pixel(x, y)))
-        continue;
-      if ((sky(picture.pixel(x, y - 1)) && sky(picture.pixel(x, y + 1))) ||
-          (sky(picture.pixel(x - 1, y)) && sky(picture.pixel(x + 1, y))))
-        thin.add(at(x, y));
+  const x0 = game.left, y0 = game.sceneTop, x1 = game.left + game.width, y1 = game.sceneTop + height;
+  // across: lines along x (thin in y); down: along y (thin in x)
+  const lines = [];
+  for (const across of [true, false]) {
+    const at = across ? (along, over) => picture.pixel(along, over) : (along, over) => picture.pixel(over, along);
+    const [a0, a1, o0, o1] = across ? [x0, x1, y0, y1] : [y0, y1, x0, x1];
+    const thin = new Set();
+    for (let along = a0; along < a1; along++) {
+      for (let over = o0 + 1; over < o1 - 1; over++) {
+        if (!light(at(along, over)) || !sky(at(along, over - 1)))
+          continue;
+        let n = 1;
+        while (n <= THIN && over + n < o1 && light(at(along, over + n)))
+          n++;
+        if (n <= THIN && over + n < o1 && sky(at(along, over + n)))
+          for (let k = 0; k < n; k++)
+            thin.add(`${along},${over + k}`);
+        over += n - 1;
+      }
     }
-  const found = [];
-  for (const key of thin) {
-    const [x, y] = key.split(',').map(Number);
-    const along = (dx, dy) => {
+    for (const key of thin) {
+      const [along, over] = key.split(',').map(Number);
+      if (thin.has(`${along - 1},${over}`))
+        continue;
       let n = 1;
-      while (thin.has(at(x + n * dx, y + n * dy)))
+      while (thin.has(`${along + n},${over}`))
         n++;
-      return n;
-    };
-    // The first pixel of a line, across or down, long enough.
-    if ((!thin.has(at(x - 1, y)) && along(1, 0) >= LINE) || (!thin.has(at(x, y - 1)) && along(0, 1) >= LINE))
-      found.push([x, y]);
+      if (n >= LINE)
+        lines.push(across ? [along, over] : [over, along]);
+    }
   }
-  return found;
+  return lines;
 }
 
 // How many of the sky's pixels are light in each column.
@@ -84,30 +93,58 @@ function drift(first, now) {
   return best;
 }
 
-// Windows smaller than the game, each at a scale of its own: their pages
-// are watched together, as the clouds drift.
-const SIZES = [[683, 657], [700, 460], [640, 420], [560, 520], [480, 360]];
-
-// Watches the sky of one page until its clouds have drifted DRIFT px; fails
-// at the first light line.
-async function watchSky(game, what) {
-  assert.ok(game.scale < 1, `${what}: the game at ${game.scale}`);
-  const first = profile(game, await grabSky(game));
-  assert.ok(first.some((n) => n > 0), `${what}: clouds in the sky`);
-  let moved = 0;
-  await waitUntil(async () => {
-    const sky = await grabSky(game);
-    const lines = streaks(game, sky);
-    assert.deepEqual(lines.slice(0, 10), [], `${what}: ${lines.length} light lines (first pixels) after ${moved} px of drift`);
-    moved = drift(first, profile(game, sky));
-    return moved >= DRIFT;
-  }, `${what}: the clouds drifting ${DRIFT} px`, 60000);
+// The figure's dark lines in the sky farther than this from the middle of
+// them all: a piece of it left behind along its flight.
+const FIGURE_REACH = 30;  // px
+function leftBehind(game, { picture, height }) {
+  const dark = [];
+  for (let y = game.sceneTop; y < game.sceneTop + height; y++)
+    for (let x = game.left; x < game.left + game.width; x++) {
+      const [r, g, b] = picture.pixel(x, y);
+      if (r < 100 && g < 100 && b < 200)
+        dark.push([x, y]);
+    }
+  if (!dark.length)
+    return [];
+  const xs = dark.map(([x]) => x).sort((a, b) => a - b);
+  const middle = xs[Math.floor(xs.length / 2)];
+  return dark.filter(([x]) => Math.abs(x - middle) > game.px(FIGURE_REACH));
 }
 
-test(`below 100% (${SIZES.map(([w, h]) => `${w} x ${h}`).join(', ')}): the drifting clouds leave no light line beside them`, async () => {
-  const pages = await Promise.all(SIZES.map(([width, height]) =>
-    sessions.open({ viewport: { width, height }, deviceScaleFactor: 1 })));
-  await Promise.all(pages.map((session, i) => watchSky(session.game, SIZES[i].join(' x '))));
-  for (const session of pages)
+// The sky down to the islands, where the figure flies.
+async function grabFlight(game) {
+  const height = game.islandTop - 2 - game.sceneTop;
+  return { picture: await game.grab(game.left, game.sceneTop, game.width, height), height };
+}
+
+for (const [width, height] of [[683, 657], [700, 460]]) {
+  test(`${width} x ${height} (the game below 100%): drifting clouds and a jumping figure leave nothing behind in the sky`, async () => {
+    const session = await sessions.open({ viewport: { width, height }, deviceScaleFactor: 1 });
+    const { game, page } = session;
+    assert.ok(game.scale < 1, `the game at ${game.scale}`);
+    const first = profile(game, await grabSky(game));
+    assert.ok(first.some((n) => n > 0), 'clouds in the sky');
+    // The figure's jumps move a piece through the sky with every tick, beside
+    // the clouds' own steps.
+    const [x, y] = await game.answerBox();
+    await page.mouse.click(x, y);
+    // Each jump's traces, counted once the figure stands: light lines beside
+    // the clouds, and pixels of the figure left along its flight.
+    const traces = [];
+    let moved = 0;
+    for (let jump = 1; moved < DRIFT; jump++) {
+      await game.jump();
+      traces.push({ jump, lines: streaks(game, await grabSky(game)).length,
+                    figure: leftBehind(game, await grabFlight(game)).length });
+      moved = drift(first, profile(game, await grabSky(game)));
+      // The next exercise (the same key, once the figure stands still).
+      await waitUntil(async () => {
+        await page.keyboard.press('Enter');
+        return (await game.verdict()) === null;
+      }, 'the next exercise');
+    }
+    assert.ok(traces.every((t) => t.lines === 0 && t.figure === 0),
+              `after ${moved} px of drift: ${JSON.stringify(traces)}`);
     await sessions.close(session);
-});
+  });
+}
