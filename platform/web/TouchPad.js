@@ -30,6 +30,9 @@
   var LANDSCAPE_WIDTH = 240;  // CSS px, the pad's least width beside the game
   var WIDEST = 520;      // CSS px, the pad's greatest width
 
+  var LANDSCAPE_KEYS = '"plus plus plus minus minus minus" "limit limit limit limit menu menu" ' +
+                       '"d1 d1 d2 d2 d3 d3" "d4 d4 d5 d5 d6 d6" "d7 d7 d8 d8 d9 d9" "erase erase d0 d0 jump jump"';
+
   // The pad's look: large keys in a grid that fills the room beside the game;
   // pinch zoom stays, a double tap does not zoom.
   var style = document.createElement('style');
@@ -55,11 +58,11 @@
     '#touchpad.landscape {',
     '  grid-template-columns: repeat(6, 1fr);',
     '  grid-template-rows: ' + LINE + 'px repeat(6, 1fr);',
-    '  grid-template-areas: "line line line line line line"',
-    '                       "plus plus plus minus minus minus" "limit limit limit limit menu menu"',
-    '                       "d1 d1 d2 d2 d3 d3" "d4 d4 d5 d5 d6 d6" "d7 d7 d8 d8 d9 d9"',
-    '                       "erase erase d0 d0 jump jump";',
+    '  grid-template-areas: "line line line line line line" ' + LANDSCAPE_KEYS + ';',
     '}',
+    // A phone turned that is too low for the line and the keys: the keys alone.
+    '#touchpad.landscape.noline { grid-template-rows: repeat(6, 1fr); grid-template-areas: ' + LANDSCAPE_KEYS + '; }',
+    '#touchpad.noline #padline { display: none; }',
     // The commands: a row of four keys in portrait; in landscape a sheet over
     // the pad that the Menü key opens and any of its keys closes.
     '#padcommands { display: grid; gap: 4px; }',
@@ -282,8 +285,13 @@
     var W = window.innerWidth, H = window.innerHeight;
     var landscape = W > H;
     var rows = landscape ? LANDSCAPE_ROWS : PORTRAIT_ROWS;
-    var least = LINE + rows * KEY + (rows + 2) * GAP;
-    var most = LINE + rows * TALL_KEY + (rows + 2) * GAP;
+    // The round's line stands above the keys, unless a phone turned is too
+    // low for both (the game is shown largest there). Where the pad is at
+    // its tallest, the line takes its room from the keys' height.
+    var withLine = !landscape || H >= LINE + rows * KEY + (rows + 2) * GAP;
+    var least = (withLine ? LINE + GAP : 0) + rows * KEY + (rows + 1) * GAP;
+    var most = rows * TALL_KEY + (rows + 1) * GAP;
+    pad.classList.toggle('noline', !withLine);
     var scale, gameWidth, gameHeight, box = {};
     if (landscape) {
       scale = Math.min((W - LANDSCAPE_WIDTH) / designWidth, H / designHeight);
