@@ -8,6 +8,7 @@ const { test } = require('node:test');
 
 const { waitUntil } = require('./lib/game');
 const { gameSessions } = require('./lib/session');
+const { closeKey } = require('./lib/sidewindow');
 
 const sessions = gameSessions();
 
@@ -45,17 +46,6 @@ function layout(page) {
       keys: Object.fromEntries(keys.map((id) => [id, box(document.getElementById(id))])),
     };
   }, KEYS);
-}
-
-// The red square of a side window's close key, measured in the game's box.
-async function closeKey(game) {
-  const picture = await game.grab(game.left, game.top, game.width, game.height);
-  const red = picture.find([192, 48, 48], game.left, game.top, game.left + game.width, game.top + game.height);
-  if (red.length < 100)
-    return null;
-  const xs = red.map(([x]) => x), ys = red.map(([, y]) => y);
-  return { x: (Math.min(...xs) + Math.max(...xs) + 1) / 2, y: (Math.min(...ys) + Math.max(...ys) + 1) / 2,
-           width: Math.max(...xs) + 1 - Math.min(...xs), height: Math.max(...ys) + 1 - Math.min(...ys) };
 }
 
 // Turns the device to width x height and waits until the page has laid

@@ -6,6 +6,7 @@ const { test } = require('node:test');
 
 const { Game, waitUntil, DESIGN_WIDTH, DESIGN_HEIGHT, SCENE_HEIGHT, STRIP_HEIGHT } = require('./lib/game');
 const { gameSessions } = require('./lib/session');
+const { overSky, closeKey, WHITE, NAVY } = require('./lib/sidewindow');
 
 const sessions = gameSessions();
 const openGame = (contextOptions, GameKind) => sessions.open(contextOptions, GameKind);
@@ -274,25 +275,6 @@ test('a pinch while a finger drags the island leaves the island where that finge
   await closeGame(session);
 });
 
-// The share of a row across the sky, in the game's box, that a side window
-// covers with its colour (the page's white, Névjegy's navy).
-async function overSky(game, colour) {
-  const y = game.sceneTop + Math.round(game.px(100));
-  const picture = await game.grab(game.left, y, game.width, 1);
-  return picture.find(colour, game.left, y, game.left + game.width, y + 1).length / game.width;
-}
-
-// The close key of a side window: its red square, measured.
-async function closeKey(game) {
-  const picture = await game.grab(game.left, game.top, game.width, game.height);
-  const red = picture.find([192, 48, 48], game.left, game.top, game.left + game.width, game.top + game.height);
-  if (red.length < 100)
-    return null;
-  const xs = red.map(([x]) => x), ys = red.map(([, y]) => y);
-  const [x0, x1, y0, y1] = [Math.min(...xs), Math.max(...xs) + 1, Math.min(...ys), Math.max(...ys) + 1];
-  return { x: (x0 + x1) / 2, y: (y0 + y1) / 2, width: x1 - x0, height: y1 - y0, right: x1, bottom: y1 };
-}
-
 // The share of pixels unlike the face of the browser window's toolbar where
 // its address line would stand: right of the green back and forward arrows,
 // on their level (the field's white is only a little lighter than the face).
@@ -323,7 +305,6 @@ async function addressPlace(game) {
   return { unlike: unlike / all };
 }
 
-const WHITE = [255, 255, 255], NAVY = [0, 0, 128];
 for (const [orientation, viewport] of [['portrait', { width: 390, height: 844 }], ['landscape', { width: 844, height: 390 }]]) {
   test(`on a phone in ${orientation}, each side window opens and closes with one tap; the help page scrolls by a swipe; no file's path is shown`, async () => {
     const session = await openGame({ ...PHONE, viewport });
