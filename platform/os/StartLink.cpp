@@ -1,20 +1,14 @@
 #include "platform/os/StartLink.h"
 
+#include "platform/os/TextHelpers.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace platform {
 
 namespace {
 
 constexpr std::int32_t LargestLimit = 30000;  // the largest limit the limit list takes
-
-bool sameLetters(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // A whole number from 1 to the largest limit, in digits only.
 std::optional<std::int32_t> limitIn(std::string_view value)
@@ -34,9 +28,9 @@ std::optional<std::int32_t> limitIn(std::string_view value)
 
 std::optional<StartOperation> StartOperationNamed(std::string_view value)
 {
-    if (sameLetters(value, "osszeadas"))
+    if (os::SameIgnoringCase(value, "osszeadas"))
         return StartOperation::Addition;
-    if (sameLetters(value, "kivonas"))
+    if (os::SameIgnoringCase(value, "kivonas"))
         return StartOperation::Subtraction;
     return std::nullopt;
 }
