@@ -146,7 +146,7 @@ void TfrmPlusszo::buildControlStrip()
     // A list that is disabled (during a jump) reports nothing, whatever happens to its field.
     connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int) {
                 if (!state_.Flying())
-                    cobMaxChange();
+                    limitChosen();
             }));
     connect(cobMax->lineEdit(), &QLineEdit::textEdited, this,
             platform::Guard([this](const QString& text) { limitTextEdited(text); }));

@@ -172,6 +172,7 @@ private:
     void watchSessionEnd();
     void followStartChoices();            // after the settings are loaded
     void operationChosen(bool subtraction);
+    void limitChosen();                   // by the child: the list, its field or the pad
 
     // The state shown (uPlusszoShow.cpp): these read the state, fill the
     // widgets and call nothing else of the window.

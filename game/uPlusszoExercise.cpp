@@ -42,7 +42,7 @@ void TfrmPlusszo::limitTextEdited(const QString& text)
         cobMax->setEditText(text);
         edit->setCursorPosition(cursor);
     }
-    cobMaxChange();
+    limitChosen();
 }
 
 void TfrmPlusszo::rbPlusszoClick()

@@ -67,7 +67,8 @@ void TfrmPlusszo::nameAnswerBox() { edtEredm->setAccessibleName(lblSzamol->text(
 
 // What the pad shows follows the controls; and a finger that lands beside the
 // green island (the second in an addition, the first in a subtraction) still
-// picks it up.
+// picks it up. A limit in force that no entry names (a link's, a typed one)
+// stands on the pad after the entries, written as they are.
 void TfrmPlusszo::showTouchPanel()
 {
     if (touchPanel_ == nullptr)
@@ -77,7 +78,12 @@ void TfrmPlusszo::showTouchPanel()
     QStringList limits;
     for (int i = 0; i < cobMax->count(); ++i)
         limits << cobMax->itemText(i);
-    touchPanel_->Show(spbUj->text(), addition, limits, state_.LimitEntry());
+    int chosen = state_.LimitEntry();
+    if (chosen < 0) {
+        chosen = static_cast<int>(limits.size());
+        limits << QString::number(state_.Limit()) + QStringLiteral("-ig");
+    }
+    touchPanel_->Show(spbUj->text(), addition, limits, chosen);
 }
 
 void TfrmPlusszo::takeAnswerFocus()

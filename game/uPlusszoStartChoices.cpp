@@ -1,6 +1,8 @@
 // What this start asks for (a teacher's link; in the browser also the
-// operation the child chose last time), applied over the settings just loaded,
-// and the child's choice of operation handed on for the next start.
+// operation the child chose last time), applied over the settings just loaded;
+// the child's choice of operation handed on for the next start, and each
+// change of the operation or the limit handed on as the choice in force (the
+// browser's address shows it as a link).
 #include "game/uPlusszo.h"
 
 #include "platform/StartChoices.h"
@@ -28,6 +30,17 @@ void TfrmPlusszo::followStartChoices()
 
 void TfrmPlusszo::operationChosen(bool subtraction)
 {
-    platform::ProgramStartChoices().RememberOperation(subtraction ? platform::StartOperation::Subtraction
-                                                                  : platform::StartOperation::Addition);
+    const auto operation = subtraction ? platform::StartOperation::Subtraction : platform::StartOperation::Addition;
+    platform::ProgramStartChoices().RememberOperation(operation);
+    platform::ProgramStartChoices().ShowChoice(operation, state_.Limit());
+}
+
+// A limit the child picked or typed, applied by the list's change handler;
+// a text that is no limit leaves the one in force, which is shown again.
+void TfrmPlusszo::limitChosen()
+{
+    cobMaxChange();
+    platform::ProgramStartChoices().ShowChoice(
+        state_.AdditionChosen() ? platform::StartOperation::Addition : platform::StartOperation::Subtraction,
+        state_.Limit());
 }

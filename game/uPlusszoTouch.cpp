@@ -34,7 +34,7 @@ void TfrmPlusszo::connectTouchPanel()
     connect(touchPanel_, &platform::TouchPanel::LimitChosen, this, Guard([this](int entry) {
                 if (!state_.Flying() && entry >= 0 && entry < cobMax->count()) {
                     cobMax->setCurrentIndex(entry);
-                    cobMaxChange();
+                    limitChosen();
                 }
                 showTouchPanel();
             }));

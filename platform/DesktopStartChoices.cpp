@@ -1,5 +1,5 @@
 // The desktop programs start without a link and keep their settings file as
-// it is: nothing asked, nothing remembered.
+// it is: nothing asked, nothing remembered, nothing shown.
 #include "platform/StartChoices.h"
 
 namespace platform {
@@ -10,6 +10,7 @@ class DesktopStartChoices final : public StartChoices {
 public:
     StartRequest Asked() override { return {}; }
     void RememberOperation(StartOperation) override {}
+    void ShowChoice(StartOperation, std::int32_t) override {}
 };
 
 }  // namespace

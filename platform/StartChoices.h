@@ -2,8 +2,10 @@
 // next one. In the browser a teacher's link chooses the operation and the
 // limit for the visit (platform/os/StartLink.h), and the operation a child
 // last chose is kept in the browser's storage beside the settings, so that a
-// reload keeps it. The desktop programs are started without a link and keep
-// only their settings file: nothing is asked and nothing is remembered there.
+// reload keeps it; the page's address shows the choice in force once the
+// child changes it, as a link a teacher can copy. The desktop programs are
+// started without a link and keep only their settings file: nothing is asked,
+// remembered or shown there.
 #pragma once
 
 #include "platform/os/StartLink.h"
@@ -17,6 +19,8 @@ public:
     virtual StartRequest Asked() = 0;
     // The child chose an operation.
     virtual void RememberOperation(StartOperation operation) = 0;
+    // The operation or the limit was changed: this is the choice in force now.
+    virtual void ShowChoice(StartOperation operation, std::int32_t limit) = 0;
 };
 
 // The program's own (the target's), or the one a test set.

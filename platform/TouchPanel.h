@@ -22,8 +22,7 @@ public:
     ~TouchPanel() override;
 
     // What the pad shows: the jump key's caption ("Ugorj!" or "Új számítás"),
-    // the operation in force, the limit list's entries and the chosen one
-    // (-1 when the limit in force is a typed one, which no entry names).
+    // the operation in force, the limits to choose from and the one in force.
     void Show(const QString& jumpCaption, bool addition, const QStringList& limits, int limit);
 
 signals:

@@ -6,6 +6,9 @@
 #
 #   DIR/plusszo-web/              index.html, plusszo.js, plusszo.wasm,
 #                                 qtloader.js, the number pad (TouchPad.js),
+#                                 Back for what lies over the game
+#                                 (BackKey.js), the page for teachers and
+#                                 parents (TeachersPage.js),
 #                                 the icon and the licence of the face the
 #                                 program carries, the app's manifest and
 #                                 icons, and the service worker sw.js that
@@ -82,6 +85,8 @@ mkdir -p "$site/icons"
 cp "$repo/platform/web/index.html" "$repo/platform/web/offline.js" "$repo/platform/web/manifest.webmanifest" "$site/"
 # The number pad for fingers, which the page loads.
 cp "$repo/platform/web/TouchPad.js" "$site/"
+# Back closing what lies over the game, and the page for teachers and parents.
+cp "$repo/platform/web/BackKey.js" "$repo/platform/web/TeachersPage.js" "$site/"
 cp "$build/app/plusszo.js" "$build/app/plusszo.wasm" "$site/"
 cp "$qt/plugins/platforms/qtloader.js" "$site/"
 cp "$repo/assets/plusszo.png" "$site/plusszo.png"

@@ -291,6 +291,30 @@ TEST_F(BongeszTest, resizingKeepsTheAddressMarginAndThePageFillsTheRest)
     EXPECT_EQ(window.wb1->geometry(), QRect(0, 0, 800, 600));
 }
 
+// A footer spans the bottom at its own height, with the page ending above it,
+// through resizes; hidden or taken away, it leaves the page the whole window.
+TEST_F(BongeszTest, aFooterStandsUnderThePageWhileItIsShown)
+{
+    QWidget footer(&window);
+    footer.resize(10, 30);
+    window.resize(800, 600);
+    window.SetFooter(&footer);
+    window.ShowPage(path("p1.htm"), false, true);
+    EXPECT_EQ(window.wb1->geometry(), QRect(0, 41, 800, 529));
+    EXPECT_EQ(footer.geometry(), QRect(0, 570, 800, 30));
+    window.resize(700, 500);
+    EXPECT_EQ(window.wb1->geometry(), QRect(0, 41, 700, 429));
+    EXPECT_EQ(footer.geometry(), QRect(0, 470, 700, 30));
+
+    footer.hide();
+    window.SetFooter(&footer);
+    EXPECT_EQ(window.wb1->geometry(), QRect(0, 41, 700, 459));
+    footer.show();
+    window.SetFooter(nullptr);
+    EXPECT_EQ(window.wb1->geometry(), QRect(0, 41, 700, 459));
+    window.close();
+}
+
 // A glyph leaves out every pixel of its bottom-left pixel's colour.
 TEST(BongeszGlyph, bottomLeftColourIsSeeThrough)
 {

@@ -1,7 +1,8 @@
 // What a start asks for (a teacher's link, a remembered operation) is applied
 // over the settings: the operation and the limit, an entry picked by its
-// number or a number of one's own typed in; and the child's choice of
-// operation is handed on for the next start.
+// number or a number of one's own typed in; the child's choice of operation
+// is handed on for the next start, and each change of the operation or the
+// limit as the choice in force.
 #include "game/uPlusszo.h"
 
 #include "common/ProgramEnvironment.h"
@@ -22,9 +23,14 @@ class FakeStartChoices final : public platform::StartChoices {
 public:
     platform::StartRequest asked;
     std::vector<platform::StartOperation> remembered;
+    std::vector<platform::StartRequest> shown;
 
     platform::StartRequest Asked() override { return asked; }
     void RememberOperation(platform::StartOperation operation) override { remembered.push_back(operation); }
+    void ShowChoice(platform::StartOperation operation, std::int32_t limit) override
+    {
+        shown.push_back({operation, limit});
+    }
 };
 
 class StartChoicesTest : public ::testing::Test {
@@ -91,6 +97,7 @@ TEST_F(StartChoicesTest, TheAskedOperationAndLimitOverrideTheSettings)
         EXPECT_EQ(ui().cobMax()->currentText(), c.text);
         EXPECT_EQ(window->State().Limit(), c.limit);
         EXPECT_TRUE(choices.remembered.empty()) << "what a start asks for is not a child's choice";
+        EXPECT_TRUE(choices.shown.empty()) << "a start changes no choice";
     }
 }
 
@@ -103,4 +110,26 @@ TEST_F(StartChoicesTest, TheChildsChoiceOfOperationIsHandedOn)
     EXPECT_EQ(choices.remembered,
               (std::vector<platform::StartOperation>{platform::StartOperation::Subtraction,
                                                      platform::StartOperation::Addition}));
+}
+
+// The choice in force after each change the child makes, whichever control
+// made it: the operation's buttons, a pick from the list, a text typed into
+// its field (one that is no limit leaves the limit in force).
+TEST_F(StartChoicesTest, EachChangeOfTheOperationOrTheLimitShowsTheChoiceInForce)
+{
+    using platform::StartOperation;
+    using platform::StartRequest;
+    start("[Beall]\nHatar=3\n");
+    ui().rbKivon()->click();
+    ui().cobMax()->setCurrentIndex(1);
+    emit ui().cobMax()->activated(1);
+    ui().cobMax()->lineEdit()->setText(QString());
+    emit ui().cobMax()->lineEdit()->textEdited(QStringLiteral("37"));
+    emit ui().cobMax()->lineEdit()->textEdited(QStringLiteral("abc"));
+    ui().rbPlusszo()->click();
+    EXPECT_EQ(choices.shown, (std::vector<StartRequest>{{StartOperation::Subtraction, 100},
+                                                        {StartOperation::Subtraction, 20},
+                                                        {StartOperation::Subtraction, 37},
+                                                        {StartOperation::Subtraction, 37},
+                                                        {StartOperation::Addition, 37}}));
 }

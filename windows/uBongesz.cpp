@@ -99,12 +99,21 @@ void TfrmBongesz::SpeedButton2Click() { wb1->GoForward(); }
 
 void TfrmBongesz::wb1BeforeNavigate2(const QString& url) { edtUrl->setText(url); }
 
+void TfrmBongesz::SetFooter(QWidget* footer)
+{
+    footer_ = footer;
+    layoutControls();
+}
+
 void TfrmBongesz::layoutControls()
 {
     const int toolbarHeight = pnlFelso->isVisibleTo(this) ? kToolbarHeight : 0;
+    const int footerHeight = footer_ != nullptr && footer_->isVisibleTo(this) ? footer_->height() : 0;
     pnlFelso->setGeometry(0, 0, width(), kToolbarHeight);
     edtUrl->resize(width() - kUrlPlace.left() - kUrlRightMargin, kUrlPlace.height());
-    wb1->setGeometry(0, toolbarHeight, width(), height() - toolbarHeight);
+    wb1->setGeometry(0, toolbarHeight, width(), height() - toolbarHeight - footerHeight);
+    if (footerHeight > 0)
+        footer_->setGeometry(0, height() - footerHeight, width(), footerHeight);
 }
 
 void TfrmBongesz::resizeEvent(QResizeEvent* event)

@@ -19,6 +19,12 @@ public:
     // when the user has closed the window; otherwise at once.
     void ShowPage(const QString& address, bool modal, bool showToolbar);
 
+    // A strip under the page for a key of the target's own (in the browser,
+    // to its page for teachers and parents); nullptr for none. While the
+    // footer is shown it spans the window's width at its own height, and the
+    // page ends above it.
+    void SetFooter(QWidget* footer);
+
     // Event handlers
     void FormCreate();
     void SpeedButton1Click();
@@ -36,6 +42,8 @@ protected:
 
 private:
     void layoutControls();
+
+    QWidget* footer_ = nullptr;
 };
 
 // A speed-button glyph: the picture with its bottom-left colour see-through.

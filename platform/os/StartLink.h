@@ -4,12 +4,15 @@
 //   muvelet   the operation: "osszeadas" (addition) or "kivonas" (subtraction)
 //   hatar     the limit of the numbers: a whole number from 1 to 30000
 //
-// A value that is not one of these is left out, as if it were not there; the
-// game starts as usual for it, without a word.
+// Names and words are read as a person writes them: with or without the
+// accents ("kivonás", "Művelet"), in any case, percent-encoded as a browser
+// sends them or not. A value that is not one of these is left out, as if it
+// were not there; the game starts as usual for it, without a word.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -23,7 +26,13 @@ struct StartRequest {
     bool operator==(const StartRequest&) const = default;
 };
 
-// The operation a link's value names ("osszeadas", "kivonas", in any case).
+// A word of a link as the game compares it: percent-encoding undone, the
+// Hungarian accented letters (and the ô, õ, û that stand in for ő and ű where
+// a keyboard lacks them) without their accents, A to Z in lower case. Other
+// bytes stay as they are.
+std::string FoldLinkWord(std::string_view word);
+
+// The operation a link's value names ("osszeadas", "kivonas", as folded).
 std::optional<StartOperation> StartOperationNamed(std::string_view value);
 // The name a link, or the browser's storage, gives an operation.
 std::string_view StartOperationName(StartOperation operation);
@@ -32,5 +41,11 @@ std::string_view StartOperationName(StartOperation operation);
 // without its leading '?'). A name given twice counts the first time, as the
 // browser's own reading of an address does.
 StartRequest ParseStartLink(std::string_view query);
+
+// The query part of the link for a choice ("?muvelet=kivonas&hatar=20"), made
+// from an address's query: its other parameters stay as they are, in their
+// order; the game's own, however written, give way to the choice, which comes
+// last. Empty when nothing is left.
+std::string StartLinkFor(std::string_view query, const StartRequest& choice);
 
 }  // namespace platform

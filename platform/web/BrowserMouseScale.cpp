@@ -44,14 +44,17 @@
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
 // The window given the mouse for the event being read (null when none was),
-// and the window a held button was pressed in.
+// the window a held button was pressed in, and while Qt reads the event,
+// where the mouse is on the screen in the program's pixels.
 QPointer<QWindow> aimed;
 QPointer<QWindow> pressed;
+std::optional<QPointF> reading;
 
 // The factor Qt shows the game at now: CSS pixels for each of the program's.
 double mouseScale()
@@ -60,20 +63,28 @@ double mouseScale()
     return screen != nullptr ? QHighDpiScaling::factor(screen) : 1.0;
 }
 
+// A place on the canvas, in CSS pixels, on Qt's screen in CSS pixels.
+QPointF onScreen(const QScreen& screen, double x, double y)
+{
+    return screen.handle()->geometry().topLeft() + QPointF(x, y);
+}
+
 // The top window at a place on the canvas, in CSS pixels, as Qt finds it.
 QWindow* windowAt(double x, double y)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return nullptr;
-    const QPoint place = screen->handle()->geometry().topLeft() + QPointF(x, y).toPoint();
-    return screen->handle()->topLevelAt(place);
+    return screen->handle()->topLevelAt(onScreen(*screen, x, y).toPoint());
 }
 
 // Before Qt reads a pointer event of the mouse at (x, y) on the canvas, in CSS px.
 void aimMouse(double x, double y, int buttons, bool press)
 {
     aimed = nullptr;
+    reading.reset();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        reading = QHighDpi::fromNativeGlobalPosition(onScreen(*screen, x, y), screen);
     if (QApplication::activePopupWidget() != nullptr)
         return;
     QWindow* window = buttons != 0 && !press && pressed ? pressed.data() : windowAt(x, y);
@@ -90,6 +101,7 @@ void mouseRead(int buttons)
     if (aimed && QApplication::activePopupWidget() == nullptr)
         aimed->setMouseGrabEnabled(false);
     aimed = nullptr;
+    reading.reset();
     if (buttons == 0)
         pressed = nullptr;
 }
@@ -105,7 +117,7 @@ bool wheel(double x, double y, double deltaX, double deltaY, int deltaMode, int 
     static constexpr int perMode[] = {-1, -12, -20};  // pixel, line, page
     const int factor = deltaMode >= 0 && deltaMode <= 2 ? perMode[deltaMode] : 0;
     const QPoint distance(static_cast<int>(deltaX * factor), static_cast<int>(deltaY * factor));
-    const QPointF global = window->screen()->handle()->geometry().topLeft() + QPointF(x, y);
+    const QPointF global = onScreen(*window->screen(), x, y);
     const QPointF local = global - window->handle()->geometry().topLeft();
     return QWindowSystemInterface::handleWheelEvent(window, local, global, distance, distance,
                                                     Qt::KeyboardModifiers(modifiers));
@@ -123,14 +135,14 @@ EM_JS(void, plusszo_scale_mouse_on_page, (const char* canvasId), {
     function before(event) {
         if (event.pointerType !== 'mouse' || event.target !== canvas)
             return;
-        var scale = Module.plusszoMouseScale();
-        if (!(scale > 1 + 1e-9))
-            return;
         var box = canvas.getBoundingClientRect();
         var x = event.clientX - box.left, y = event.clientY - box.top;
         Module.plusszoAimMouse(x, y, event.buttons, event.type === 'pointerdown');
-        Object.defineProperty(event, 'offsetX', { configurable: true, value: Math.round(x / scale) });
-        Object.defineProperty(event, 'offsetY', { configurable: true, value: Math.round(y / scale) });
+        var scale = Module.plusszoMouseScale();
+        if (scale > 1 + 1e-9) {
+            Object.defineProperty(event, 'offsetX', { configurable: true, value: Math.round(x / scale) });
+            Object.defineProperty(event, 'offsetY', { configurable: true, value: Math.round(y / scale) });
+        }
     }
     function after(event) {
         if (event.pointerType === 'mouse')
@@ -162,17 +174,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!watched->isWindowType() || !event->spontaneous() || !fromPageMouse(*event))
+        if (!reading || !watched->isWindowType() || !event->spontaneous() || !fromPageMouse(*event))
             return false;
         const QWindow* window = static_cast<QWindow*>(watched);
-        if (QHighDpiScaling::factor(window) <= 1.0 + 1e-9)
-            return false;
         QEventPoint& point = static_cast<QSinglePointEvent*>(event)->point(0);
-        const QPointF local = QHighDpi::toNativeLocalPosition(point.position(), window);
-        const QPointF global = QHighDpi::toNativeGlobalPosition(point.globalPosition(), window);
+        const QPointF local = window->mapFromGlobal(*reading);
         QMutableEventPoint::setPosition(point, local);
         QMutableEventPoint::setScenePosition(point, local);
-        QMutableEventPoint::setGlobalPosition(point, global);
+        QMutableEventPoint::setGlobalPosition(point, *reading);
         return false;
     }
 

@@ -3,6 +3,9 @@
 // child chose last is taken from the browser's storage (localStorage, beside
 // the settings folder that BrowserStorage.js keeps). Without storage (private
 // browsing, storage blocked) nothing is remembered and the game starts as usual.
+// Once the child changes the operation or the limit, the address shows the
+// choice in force (replaced in place: no new page, no reload), so that a
+// teacher can copy the link from the address bar and a reload keeps it.
 #include "platform/StartChoices.h"
 
 #include <emscripten.h>
@@ -30,12 +33,25 @@ EM_JS(void, plusszoStoreOperation, (const char* name), {
     }
 });
 
+// The page's address with query in place of its own (query "" for none).
+EM_JS(void, plusszoShowQuery, (const char* query), {
+    try {
+        history.replaceState(history.state, '', location.pathname + UTF8ToString(query) + location.hash);
+    } catch (e) {
+    }
+});
+
+std::string pageQuery()
+{
+    const emscripten::val search = emscripten::val::global("location")["search"];
+    return search.isString() ? search.as<std::string>() : std::string();
+}
+
 class BrowserStartChoices final : public platform::StartChoices {
 public:
     platform::StartRequest Asked() override
     {
-        const emscripten::val search = emscripten::val::global("location")["search"];
-        platform::StartRequest asked = platform::ParseStartLink(search.isString() ? search.as<std::string>() : "");
+        platform::StartRequest asked = platform::ParseStartLink(pageQuery());
         if (!asked.operation) {
             if (const int stored = plusszoStoredOperation(); stored != 0)
                 asked.operation = stored == 2 ? platform::StartOperation::Subtraction : platform::StartOperation::Addition;
@@ -46,6 +62,11 @@ public:
     void RememberOperation(platform::StartOperation operation) override
     {
         plusszoStoreOperation(std::string(platform::StartOperationName(operation)).c_str());
+    }
+
+    void ShowChoice(platform::StartOperation operation, std::int32_t limit) override
+    {
+        plusszoShowQuery(platform::StartLinkFor(pageQuery(), {operation, limit}).c_str());
     }
 };
 

@@ -1,7 +1,10 @@
 // The page's number pad (TouchPad.js) and the program: the pad calls the
 // functions bound below on the module, which the panel now showing turns into
 // its signals; Show hands the pad what its keys are to show. A pad pressed
-// before the game's window exists, or after it is gone, reaches nothing.
+// before the game's window exists, or after it is gone, reaches nothing; nor
+// does one pressed while a side window (Súgó, Vásárlás, Névjegy) is open over
+// the game: that window holds the input, as it holds the keyboard and the
+// mouse, until its own close key or Back closes it.
 //
 // The page also hands over the text that an on-screen keyboard sends (input
 // events after a key code 229, which Qt's keyboard handling does not read):
@@ -23,45 +26,77 @@ namespace {
 
 TouchPanel* current = nullptr;  // the main window's panel, while it lives
 
+// What the pad was last told to show, for showing it again.
+struct Shown {
+    QString jumpCaption;
+    bool addition = true;
+    QStringList limits;
+    int limit = -1;
+};
+Shown shown;
+
 // The page's pad object (window.plusszoTouchPad), undefined without one.
 emscripten::val pagePad() { return emscripten::val::global("window")["plusszoTouchPad"]; }
 
+// The panel that takes a key now: none while a modal window is open.
+TouchPanel* taking()
+{
+    return QApplication::activeModalWidget() == nullptr ? current : nullptr;
+}
+
 void digit(int value)
 {
-    if (current != nullptr && value >= 0 && value <= 9)
-        emit current->DigitPressed(value);
+    if (TouchPanel* panel = taking(); panel != nullptr && value >= 0 && value <= 9)
+        emit panel->DigitPressed(value);
 }
 
 void erase()
 {
-    if (current != nullptr)
-        emit current->ErasePressed();
+    if (TouchPanel* panel = taking())
+        emit panel->ErasePressed();
 }
 
 void jump()
 {
-    if (current != nullptr)
-        emit current->JumpPressed();
+    if (TouchPanel* panel = taking())
+        emit panel->JumpPressed();
 }
 
 void operation(bool addition)
 {
-    if (current != nullptr)
-        emit current->OperationChosen(addition);
+    if (TouchPanel* panel = taking())
+        emit panel->OperationChosen(addition);
 }
 
+// The limit key's list shows the entry picked at once: one refused shows the
+// limit in force again.
 void limit(int entry)
 {
-    if (current != nullptr)
-        emit current->LimitChosen(entry);
+    if (TouchPanel* panel = taking())
+        emit panel->LimitChosen(entry);
+    else if (current != nullptr)
+        current->Show(shown.jumpCaption, shown.addition, shown.limits, shown.limit);
 }
 
 // Súgó, Vásárlás, Névjegy and Nullázás, numbered as the pad numbers them.
 void command(int which)
 {
     using Command = TouchPanel::Command;
-    if (current != nullptr && which >= static_cast<int>(Command::Help) && which <= static_cast<int>(Command::ResetScore))
-        emit current->CommandPressed(static_cast<Command>(which));
+    TouchPanel* panel = taking();
+    if (panel != nullptr && which >= static_cast<int>(Command::Help) && which <= static_cast<int>(Command::ResetScore))
+        emit panel->CommandPressed(static_cast<Command>(which));
+}
+
+// The choice in force as the pad shows it, for the page's link maker
+// (TeachersPage.js): {addition, limit}, the limit as the pad writes it ("20-ig"),
+// empty before the game has shown one.
+emscripten::val choiceShown()
+{
+    emscripten::val choice = emscripten::val::object();
+    choice.set("addition", shown.addition);
+    const bool known = shown.limit >= 0 && shown.limit < shown.limits.size();
+    choice.set("limit", known ? shown.limits.at(shown.limit).toStdString() : std::string());
+    return choice;
 }
 
 // Where a typed key goes: the widget with the keyboard, else the active window.
@@ -112,6 +147,7 @@ TouchPanel::~TouchPanel()
 
 void TouchPanel::Show(const QString& jumpCaption, bool addition, const QStringList& limits, int limit)
 {
+    shown = {jumpCaption, addition, limits, limit};
     emscripten::val pad = pagePad();
     if (pad.isUndefined() || pad.isNull())
         return;
@@ -132,4 +168,5 @@ EMSCRIPTEN_BINDINGS(plusszo_touch_panel)
     emscripten::function("plusszoPadLimit", &platform::limit);
     emscripten::function("plusszoPadCommand", &platform::command);
     emscripten::function("plusszoTypeText", &platform::typeText);
+    emscripten::function("plusszoChoiceShown", &platform::choiceShown);
 }

@@ -4,7 +4,8 @@
 // pointer: coarse media query, or the first touch), in the room the game
 // leaves: below it in portrait, beside it in landscape. Its keys hand the
 // program digits, erase, the jump, the operation, the limit, and what the
-// game's menu and score line offer (Súgó, Vásárlás, Névjegy, Nullázás: a row
+// game's menu and score line offer (Súgó, Vásárlás, Névjegy, Nullázás, and
+// the page for teachers and parents: a row
 // of their own in portrait, behind a Menü key in landscape, where a phone has
 // no height to spare) (BrowserTouchPanel.cpp); the program tells it what the jump key says, which
 // operation is chosen and which limit (show). While the pad is there, the
@@ -53,11 +54,11 @@
     // The commands: a row of four keys in portrait; in landscape a sheet over
     // the pad that the Menü key opens and any of its keys closes.
     '#padcommands { display: grid; gap: 4px; }',
-    '#touchpad.portrait #padcommands { grid-area: commands; grid-template-columns: repeat(4, 1fr); }',
+    '#touchpad.portrait #padcommands { grid-area: commands; grid-template-columns: repeat(5, 1fr); }',
     '#touchpad.portrait #pad-menu, #touchpad.portrait #pad-back { display: none; }',
     '#touchpad.landscape #padcommands {',
     '  position: absolute; inset: 0; padding: 4px; z-index: 1;',
-    '  grid-template-rows: repeat(5, 1fr); background: #f0f0f0;',
+    '  grid-template-rows: repeat(6, 1fr); background: #f0f0f0;',
     '}',
     '#touchpad.landscape:not(.menu-open) #padcommands { display: none; }',
     '#touchpad button.command { font-size: 14px; background: #eef3fb; }',
@@ -159,6 +160,14 @@
       button.className = 'command';
       commands.appendChild(button);
     });
+  // The page for teachers and parents, which the page itself shows (TeachersPage.js).
+  var teachers = key('pad-teachers', '', 'Tanár, szülő', 'Tanároknak, szülőknek', function () {
+    openCommands(false);
+    if (window.plusszoTeachersPage)
+      window.plusszoTeachersPage.open();
+  });
+  teachers.className = 'command';
+  commands.appendChild(teachers);
   var back = key('pad-back', '', 'Vissza', '', function () { openCommands(false); });
   back.className = 'command';
   commands.appendChild(back);

@@ -177,8 +177,9 @@ test('the chosen limit is kept across a reload, read through the storage the pag
   // Saved, and the save written to the browser's storage.
   await waitUntil(() => page.evaluate(() => (window.moduleConfig || {}).plusszoSettingsStored > 0),
                   'the settings in the browser storage');
-  await page.reload();
-  await game.waitForScene();
+  // Opened again at its own address: the address now shows the limit chosen,
+  // which a reload would keep as a link's, storage or not.
+  await game.open(sessions.server.url + 'index.html');
   assert.equal(await page.evaluate(() => window.settingsOpenings), 1, 'openings of the kept storage');
   await game.typeAnswer('15');
   await waitUntil(atFifteen, 'the island at 15 of 20 after the reload');
@@ -199,11 +200,12 @@ test('without the browser storage (blocked, private) the game plays with the def
   game.limit = 20;
   await game.typeAnswer('15');
   await waitUntil(async () => (await game.islandNumbers())[1] === 15, 'the island at 15 of 20');
-  await page.reload();
-  await game.waitForScene();
+  // Opened again at its own address (the address now shows the choice made,
+  // which a reload would keep as a link's).
+  await game.open(sessions.server.url + 'index.html');
   game.limit = 10;
   await game.typeAnswer('7');
-  await waitUntil(async () => (await game.islandNumbers())[1] === 7, 'the island at 7 of 10 after the reload');
+  await waitUntil(async () => (await game.islandNumbers())[1] === 7, 'the island at 7 of 10 when opened again');
   await closeGame({ context, game });
 });
 

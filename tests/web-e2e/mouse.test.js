@@ -79,6 +79,41 @@ async function rowBelowSelected(game) {
   return [Math.round((x0 + x1) / 2), Math.round(bottom + (bottom - top) / 2)];
 }
 
+// Each side window from the menu bar, closed by a click on its close key;
+// the help page scrolls under the wheel.
+async function closeEachSideWindow(game, page) {
+  const menuY = Math.round((game.top + game.sceneTop) / 2);
+  for (const [entry, colour] of [['Súgó', WHITE], ['Vásárlás', WHITE], ['Névjegy', NAVY]]) {
+    await click(page, [Math.round(game.left + game.px(MENU[entry])), menuY]);
+    await waitUntil(async () => (await overSky(game, colour)) > 0.2, `the ${entry} window`);
+    const key = await waitUntil(() => closeKey(game), `the ${entry} window's close key`);
+    if (entry === 'Súgó') {
+      const text = async () => (await game.grab(game.left, game.sceneTop + Math.round(game.px(120)),
+                                                game.width, Math.round(game.px(150)))).rgb.join(',');
+      const before = await text();
+      await page.mouse.move(Math.round(game.left + game.width / 2), Math.round(game.sceneTop + game.px(200)));
+      await waitUntil(async () => {
+        await page.mouse.wheel(0, 120);
+        return (await text()) !== before;
+      }, 'the help page scrolled by the wheel');
+    }
+    await click(page, [Math.round(key.x), Math.round(key.y)]);
+    await waitUntil(async () => (await overSky(game, colour)) < 0.05 && !(await closeKey(game)),
+                    `the ${entry} window closed by its close key`);
+  }
+}
+
+// Kivonás and back: the mark moves to the clicked radio button each time.
+async function chooseSubtractionAndBack(game, page) {
+  const unchosen = await markLight(game, SUBTRACTION), chosen = await markLight(game, ADDITION);
+  assert.ok(chosen > unchosen + 40, `marks ${chosen} and ${unchosen}`);
+  await click(page, stripPoint(game, SUBTRACTION));
+  await waitUntil(async () => (await markLight(game, SUBTRACTION)) > unchosen + 40 &&
+                              (await markLight(game, ADDITION)) < chosen - 40, 'Kivonás chosen');
+  await click(page, stripPoint(game, ADDITION));
+  await waitUntil(async () => (await markLight(game, ADDITION)) > unchosen + 40, 'Összeadás chosen again');
+}
+
 // The exercise's first number, where the black island stands, once two
 // readings in a row agree (a new exercise may be on its way to the screen).
 async function blackIsland(game) {
@@ -140,39 +175,24 @@ for (const { width, height, ratio } of WINDOWS) {
     await game.typeAnswer(String(beyondTen));
     await waitUntil(async () => (await game.islandNumbers())[1] === beyondTen, `the island at ${beyondTen} of 20`);
 
-    // Each side window from the menu bar, closed by a click on its close key;
-    // the help page scrolls under the wheel.
-    const menuY = Math.round((game.top + game.sceneTop) / 2);
-    for (const [entry, colour] of [['Súgó', WHITE], ['Vásárlás', WHITE], ['Névjegy', NAVY]]) {
-      await click(page, [Math.round(game.left + game.px(MENU[entry])), menuY]);
-      await waitUntil(async () => (await overSky(game, colour)) > 0.2, `the ${entry} window`);
-      const key = await waitUntil(() => closeKey(game), `the ${entry} window's close key`);
-      if (entry === 'Súgó') {
-        const text = async () => (await game.grab(game.left, game.sceneTop + Math.round(game.px(120)),
-                                                  game.width, Math.round(game.px(150)))).rgb.join(',');
-        const before = await text();
-        await page.mouse.move(Math.round(game.left + game.width / 2), Math.round(game.sceneTop + game.px(200)));
-        await waitUntil(async () => {
-          await page.mouse.wheel(0, 120);
-          return (await text()) !== before;
-        }, 'the help page scrolled by the wheel');
-      }
-      await click(page, [Math.round(key.x), Math.round(key.y)]);
-      await waitUntil(async () => (await overSky(game, colour)) < 0.05 && !(await closeKey(game)),
-                      `the ${entry} window closed by its close key`);
-    }
+    await closeEachSideWindow(game, page);
     // The game takes the mouse again: the up arrow steps the answer on.
     await click(page, await game.upArrow());
     await waitUntil(async () => (await game.islandNumbers())[1] === beyondTen + 1, 'the island stepped on after the windows');
 
-    // Kivonás and back: the mark moves to the clicked radio button each time.
-    const unchosen = await markLight(game, SUBTRACTION), chosen = await markLight(game, ADDITION);
-    assert.ok(chosen > unchosen + 40, `marks ${chosen} and ${unchosen}`);
-    await click(page, stripPoint(game, SUBTRACTION));
-    await waitUntil(async () => (await markLight(game, SUBTRACTION)) > unchosen + 40 &&
-                                (await markLight(game, ADDITION)) < chosen - 40, 'Kivonás chosen');
-    await click(page, stripPoint(game, ADDITION));
-    await waitUntil(async () => (await markLight(game, ADDITION)) > unchosen + 40, 'Összeadás chosen again');
+    await chooseSubtractionAndBack(game, page);
     await sessions.close(session);
   });
 }
+
+test('by mouse in a window too small for the game (below 100 %): the operation, the limit and the side windows', async () => {
+  const session = await sessions.open({ viewport: { width: 683, height: 400 } });
+  const { game, page } = session;
+  assert.ok(game.scale < 0.9, `the game at ${game.scale}`);
+  await chooseSubtractionAndBack(game, page);
+  await click(page, stripPoint(game, LIMIT_ARROW));
+  await click(page, await waitUntil(() => rowBelowSelected(game), 'the open list of limits'));
+  await waitUntil(async () => !(await rowBelowSelected(game)), 'the list closed');
+  await closeEachSideWindow(game, page);
+  await sessions.close(session);
+});
