@@ -7,6 +7,7 @@
 #include "game/core/Waves.h"
 #include "platform/FingerReach.h"
 #include "platform/Fonts.h"
+#include "platform/RepaintMargin.h"
 #include "windows/FormLook.h"
 
 #include <QAccessible>
@@ -176,8 +177,8 @@ const platform::TPicture& TSceneView::figureFrame() const
 
 void TSceneView::updatePiece(const QRect& place)
 {
-    const qreal scale = devicePixelRatioF();
-    update(scale == std::floor(scale) ? place : place.adjusted(-1, -1, 1, 1));
+    const int margin = platform::RepaintMargin(*this);
+    update(place.adjusted(-margin, -margin, margin, margin));
 }
 
 void TSceneView::repaintMoved(QRect& shown, const QRect& now)
@@ -202,18 +203,9 @@ void TSceneView::ShowFigure()
 void TSceneView::ShowVerdict()
 {
     const bool wasShown = !verdictText_.isEmpty();
-    QString text;
-    switch (state_.Verdict()) {
-    case game::Verdict::None: break;
-    case game::Verdict::Right:
-        text = QStringLiteral("A válasz helyes!");
-        verdictColour_ = look::ToQColor(clYellow);
-        break;
-    case game::Verdict::Wrong:
-        text = QStringLiteral("A helyes válasz: ") + QString::number(state_.Expected());
-        verdictColour_ = look::ToQColor(clRed);
-        break;
-    }
+    const QString text = QString::fromStdString(state_.VerdictText());
+    if (!text.isEmpty())
+        verdictColour_ = look::ToQColor(state_.Verdict() == game::Verdict::Right ? clYellow : clRed);
     updatePiece(verdictShown_);
     verdictText_ = text;
     verdictShown_ = QRect();

@@ -149,10 +149,11 @@ private:
     // The frame the state's figure shows, facing its way.
     const platform::TPicture& figureFrame() const;
     // Repaints a painted piece's place. At a screen scale that is not whole
-    // (a browser's zoom, a phone's pixels) a piece's edge falls within screen
-    // pixels that its place alone, rounded to them, may leave out, and a
-    // piece that moved away would leave a line of them behind: there the
-    // pixel around the place is repainted too.
+    // (a browser's zoom, a phone's pixels, a game shown below 100%) a piece's
+    // edge falls within screen pixels that its place alone, rounded to them,
+    // may leave out, and a piece that moved away would leave a line of them
+    // behind: there the screen pixel around the place is repainted too
+    // (platform::RepaintMargin).
     void updatePiece(const QRect& place);
     // Repaints where a painted piece was and where it is now.
     void repaintMoved(QRect& shown, const QRect& now);

@@ -181,6 +181,7 @@ private:
     void showJumpButton();
     void showControls();
     void showTouchPanel();
+    void showRoundOnPad();
     void nameAnswerBox();
     void focusAnswerBox();   // unless the keyboard is at work elsewhere
     void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list

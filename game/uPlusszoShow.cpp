@@ -27,7 +27,11 @@ void TfrmPlusszo::showExercise()
     nameAnswerBox();
 }
 
-void TfrmPlusszo::showAnswer() { edtEredm->setText(QString::number(state_.Answer())); }
+void TfrmPlusszo::showAnswer()
+{
+    edtEredm->setText(QString::number(state_.Answer()));
+    showRoundOnPad();
+}
 
 // The one place where the controls show the state: the chosen operation, and
 // what the flight locks (the answer until the next exercise, the rest until
@@ -84,6 +88,17 @@ void TfrmPlusszo::showTouchPanel()
         limits << QString::number(state_.Limit()) + QStringLiteral("-ig");
     }
     touchPanel_->Show(spbUj->text(), addition, limits, chosen);
+    showRoundOnPad();
+}
+
+// The round as the pad's line shows it, from the state: the exercise, the
+// answer and the verdict, in the scene's words.
+void TfrmPlusszo::showRoundOnPad()
+{
+    if (touchPanel_ == nullptr)
+        return;
+    touchPanel_->ShowRound(QString::fromStdString(state_.Exercise().text), QString::number(state_.Answer()),
+                           QString::fromStdString(state_.VerdictText()), state_.Verdict() == game::Verdict::Right);
 }
 
 void TfrmPlusszo::takeAnswerFocus()

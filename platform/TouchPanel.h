@@ -24,6 +24,10 @@ public:
     // What the pad shows: the jump key's caption ("Ugorj!" or "Új számítás"),
     // the operation in force, the limits to choose from and the one in force.
     void Show(const QString& jumpCaption, bool addition, const QStringList& limits, int limit);
+    // The round, for the pad's own line where the game is shown too small to
+    // read: the exercise ("7+3="), the answer being given, and the verdict on
+    // its jump (empty while there is none; right tells its colour).
+    void ShowRound(const QString& exercise, const QString& answer, const QString& verdict, bool right);
 
 signals:
     void DigitPressed(int digit);  // 0..9

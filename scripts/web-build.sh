@@ -88,6 +88,10 @@ cp "$repo/platform/web/TouchPad.js" "$site/"
 # Back closing what lies over the game, and the page for teachers and parents.
 cp "$repo/platform/web/BackKey.js" "$repo/platform/web/TeachersPage.js" "$site/"
 cp "$build/app/plusszo.js" "$build/app/plusszo.wasm" "$site/"
+# The module's size goes into the page, for the loading line's share.
+module_bytes=$(stat -c %s "$site/plusszo.wasm")
+sed -i "s|<meta name=\"plusszo-module-bytes\" content=\"\">|<meta name=\"plusszo-module-bytes\" content=\"$module_bytes\">|" "$site/index.html"
+grep -q "content=\"$module_bytes\"" "$site/index.html" || { echo "index.html has no place for the module's size" >&2; exit 1; }
 cp "$qt/plugins/platforms/qtloader.js" "$site/"
 cp "$repo/assets/plusszo.png" "$site/plusszo.png"
 cp "$repo"/assets/icons/plusszo-{192,512,maskable-512,apple-180}.png "$site/icons/"

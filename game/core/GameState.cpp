@@ -227,4 +227,14 @@ void GameState::TickClouds(int windowOuterWidth)
 
 void GameState::TickWaves() { waveLeft_ = NextWaveLeft(waveLeft_); }
 
+std::string GameState::VerdictText() const
+{
+    switch (verdict_) {
+    case Verdict::None: break;
+    case Verdict::Right: return "A válasz helyes!";
+    case Verdict::Wrong: return "A helyes válasz: " + std::to_string(setup_.expected);
+    }
+    return {};
+}
+
 }  // namespace game

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -115,6 +116,9 @@ public:
     game::JumpState JumpState() const { return motion_.state; }
 
     game::Verdict Verdict() const { return verdict_; }
+    // The verdict as the scene writes it (UTF-8): "A válasz helyes!", or the
+    // right result after a wrong answer; empty while there is none.
+    std::string VerdictText() const;
     std::int32_t TotalJumps() const { return score_.totalJumps; }
     std::int32_t CorrectCount() const { return score_.correctCount; }
     std::int32_t WrongCount() const { return score_.wrongCount; }

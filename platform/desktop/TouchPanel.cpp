@@ -12,4 +12,9 @@ void TouchPanel::Show(const QString& /*jumpCaption*/, bool /*addition*/, const Q
 {
 }
 
+void TouchPanel::ShowRound(const QString& /*exercise*/, const QString& /*answer*/, const QString& /*verdict*/,
+                           bool /*right*/)
+{
+}
+
 }  // namespace platform

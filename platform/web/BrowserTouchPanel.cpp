@@ -1,10 +1,11 @@
 // The page's number pad (TouchPad.js) and the program: the pad calls the
 // functions bound below on the module, which the panel now showing turns into
-// its signals; Show hands the pad what its keys are to show. A pad pressed
-// before the game's window exists, or after it is gone, reaches nothing; nor
-// does one pressed while a side window (Súgó, Vásárlás, Névjegy) is open over
-// the game: that window holds the input, as it holds the keyboard and the
-// mouse, until its own close key or Back closes it.
+// its signals; Show hands the pad what its keys are to show, ShowRound what
+// its line shows of the round. A pad pressed before the game's window exists,
+// or after it is gone, reaches nothing; nor does one pressed while a side
+// window (Súgó, Vásárlás, Névjegy) is open over the game: that window holds
+// the input, as it holds the keyboard and the mouse, until its own close key
+// or Back closes it.
 //
 // The page also hands over the text that an on-screen keyboard sends (input
 // events after a key code 229, which Qt's keyboard handling does not read):
@@ -155,6 +156,14 @@ void TouchPanel::Show(const QString& jumpCaption, bool addition, const QStringLi
     for (const QString& entry : limits)
         entries.call<void>("push", entry.toStdString());
     pad.call<void>("show", jumpCaption.toStdString(), addition, entries, limit);
+}
+
+void TouchPanel::ShowRound(const QString& exercise, const QString& answer, const QString& verdict, bool right)
+{
+    emscripten::val pad = pagePad();
+    if (pad.isUndefined() || pad.isNull())
+        return;
+    pad.call<void>("showRound", exercise.toStdString(), answer.toStdString(), verdict.toStdString(), right);
 }
 
 }  // namespace platform

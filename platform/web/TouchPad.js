@@ -8,7 +8,12 @@
 // the page for teachers and parents: a row
 // of their own in portrait, behind a Menü key in landscape, where a phone has
 // no height to spare) (BrowserTouchPanel.cpp); the program tells it what the jump key says, which
-// operation is chosen and which limit (show). While the pad is there, the
+// operation is chosen and which limit (show). Above its keys a line shows the
+// round as large as a child reads it, whatever the game's scale: the exercise
+// and the answer in the exercise's red, then the verdict in the scene's
+// colours (showRound, from the game's state). Its keys wait until the program
+// first tells it what they show: before that there is no game for them to
+// reach. While the pad is there, the
 // phone's own keyboard stays hidden (inputmode none); text that an on-screen
 // keyboard sends anyway (input events after a key code 229, which Qt does not
 // read) is handed to the program as typed keys.
@@ -19,8 +24,15 @@
   var TALL_KEY = 88;     // CSS px, a key's height where the screen has room
   var PORTRAIT_ROWS = 6;
   var LANDSCAPE_ROWS = 6;
+  var LINE = 40;         // CSS px, the round's line above the keys
+  var LINE_FONT = 30;    // CSS px, its text: digits over 20 px high
+  var LINE_GAP = 8;      // CSS px between the line's parts
+  var LINE_MARGIN = 12;  // CSS px left free at the line's ends
   var LANDSCAPE_WIDTH = 240;  // CSS px, the pad's least width beside the game
   var WIDEST = 520;      // CSS px, the pad's greatest width
+
+  var LANDSCAPE_KEYS = '"plus plus plus minus minus minus" "limit limit limit limit menu menu" ' +
+                       '"d1 d1 d2 d2 d3 d3" "d4 d4 d5 d5 d6 d6" "d7 d7 d8 d8 d9 d9" "erase erase d0 d0 jump jump"';
 
   // The pad's look: large keys in a grid that fills the room beside the game;
   // pinch zoom stays, a double tap does not zoom.
@@ -40,17 +52,18 @@
     '#touchpad[hidden] { display: none; }',
     '#touchpad.portrait {',
     '  grid-template-columns: repeat(3, 1fr);',
-    '  grid-template-rows: repeat(6, 1fr);',
-    '  grid-template-areas: "plus minus limit" "d1 d2 d3" "d4 d5 d6" "d7 d8 d9" "erase d0 jump"',
+    '  grid-template-rows: ' + LINE + 'px repeat(6, 1fr);',
+    '  grid-template-areas: "line line line" "plus minus limit" "d1 d2 d3" "d4 d5 d6" "d7 d8 d9" "erase d0 jump"',
     '                       "commands commands commands";',
     '}',
     '#touchpad.landscape {',
     '  grid-template-columns: repeat(6, 1fr);',
-    '  grid-template-rows: repeat(6, 1fr);',
-    '  grid-template-areas: "plus plus plus minus minus minus" "limit limit limit limit menu menu"',
-    '                       "d1 d1 d2 d2 d3 d3" "d4 d4 d5 d5 d6 d6" "d7 d7 d8 d8 d9 d9"',
-    '                       "erase erase d0 d0 jump jump";',
+    '  grid-template-rows: ' + LINE + 'px repeat(6, 1fr);',
+    '  grid-template-areas: "line line line line line line" ' + LANDSCAPE_KEYS + ';',
     '}',
+    // A phone turned that is too low for the line and the keys: the keys alone.
+    '#touchpad.landscape.noline { grid-template-rows: repeat(6, 1fr); grid-template-areas: ' + LANDSCAPE_KEYS + '; }',
+    '#touchpad.noline #padline { display: none; }',
     // The commands: a row of four keys in portrait; in landscape a sheet over
     // the pad that the Menü key opens and any of its keys closes.
     '#padcommands { display: grid; gap: 4px; }',
@@ -77,13 +90,46 @@
     '#touchpad button.erase { font-size: 24px; background: #fbe3e3; }',
     '#touchpad button.jump { background: #2e8b2e; color: #ffffff; border-color: #1f6a1f; }',
     '#touchpad button.operation.on { background: #3c78d8; color: #ffffff; border-color: #2a5cab; }',
-    '#touchpad button:active { filter: brightness(0.85); }'
+    '#touchpad button:active { filter: brightness(0.85); }',
+    // Until the game is there, the keys show that they wait.
+    '#touchpad.waiting button, #touchpad.waiting select { opacity: 0.5; }',
+    // The round's line: on the grey of the game's strips, the exercise in its
+    // red with the answer in a box beside it, as the game shows them; or the
+    // verdict, yellow when right and red when wrong, as the scene writes it.
+    '#padline {',
+    '  grid-area: line; display: flex; align-items: center; justify-content: center; gap: ' + LINE_GAP + 'px;',
+    '  overflow: hidden; white-space: nowrap; border-radius: 10px; background: #3c3c3c; color: #ff0000;',
+    '  font: bold ' + LINE_FONT + 'px "Liberation Sans", Arial, Helvetica, sans-serif; line-height: 1;',
+    '}',
+    '#pad-answer { min-width: 1.4em; padding: 0 6px; border: 1px solid #8a8a8a; text-align: right; }',
+    '#padline.verdict #pad-exercise, #padline.verdict #pad-answer, #padline:not(.verdict) #pad-verdict {',
+    '  display: none;',
+    '}',
+    '#pad-verdict.right { color: #ffff00; }',
+    '#pad-verdict.wrong { color: #ff0000; }'
   ].join('\n');
   document.head.appendChild(style);
 
   var pad = document.createElement('div');
   pad.id = 'touchpad';
   pad.hidden = true;
+  pad.inert = true;
+  pad.classList.add('waiting');
+
+  // The round's line; the verdict is read out when it appears.
+  var line = document.createElement('div');
+  line.id = 'padline';
+  var exercise = document.createElement('span');
+  exercise.id = 'pad-exercise';
+  var answer = document.createElement('span');
+  answer.id = 'pad-answer';
+  var verdict = document.createElement('span');
+  verdict.id = 'pad-verdict';
+  verdict.setAttribute('role', 'status');
+  line.appendChild(exercise);
+  line.appendChild(answer);
+  line.appendChild(verdict);
+  pad.appendChild(line);
 
   function module() {
     var loader = window.plusszoLoader;
@@ -172,8 +218,11 @@
   back.className = 'command';
   commands.appendChild(back);
 
-  // What the program shows on its own controls.
+  // What the program shows on its own controls. The first word from it says
+  // that the game is there: the keys come alive.
   function show(caption, addition, limits, chosen) {
+    pad.inert = false;
+    pad.classList.remove('waiting');
     jump.textContent = caption;
     plus.classList.toggle('on', addition);
     minus.classList.toggle('on', !addition);
@@ -185,6 +234,28 @@
       limits.forEach(function (name) { limit.add(new Option(name)); });
     }
     limit.selectedIndex = chosen;
+  }
+
+  // The round as the game's state has it: the exercise and the answer being
+  // given, or, once the jump is judged, the verdict in its colour. A text
+  // wider than the line is made smaller until it fits.
+  function showRound(exerciseText, answerText, verdictText, right) {
+    exercise.textContent = exerciseText;
+    answer.textContent = answerText;
+    verdict.textContent = verdictText;
+    verdict.className = verdictText ? (right ? 'right' : 'wrong') : '';
+    line.classList.toggle('verdict', verdictText !== '');
+    fitLine();
+  }
+  function fitLine() {
+    line.style.fontSize = '';
+    if (pad.hidden || line.clientWidth === 0)
+      return;
+    var parts = [exercise, answer, verdict].filter(function (part) { return part.offsetWidth > 0; });
+    var needed = parts.reduce(function (sum, part) { return sum + part.offsetWidth; }, 0);
+    var room = line.clientWidth - LINE_MARGIN - LINE_GAP * Math.max(0, parts.length - 1);
+    if (needed > room)
+      line.style.fontSize = Math.floor(LINE_FONT * room / needed) + 'px';
   }
 
   // The phone's own keyboard stays down while the pad is there: on the game's
@@ -223,8 +294,13 @@
     var W = window.innerWidth, H = window.innerHeight;
     var landscape = W > H;
     var rows = landscape ? LANDSCAPE_ROWS : PORTRAIT_ROWS;
-    var least = rows * KEY + (rows + 1) * GAP;
+    // The round's line stands above the keys, unless a phone turned is too
+    // low for both (the game is shown largest there). Where the pad is at
+    // its tallest, the line takes its room from the keys' height.
+    var withLine = !landscape || H >= LINE + rows * KEY + (rows + 2) * GAP;
+    var least = (withLine ? LINE + GAP : 0) + rows * KEY + (rows + 1) * GAP;
     var most = rows * TALL_KEY + (rows + 1) * GAP;
+    pad.classList.toggle('noline', !withLine);
     var scale, gameWidth, gameHeight, box = {};
     if (landscape) {
       scale = Math.min((W - LANDSCAPE_WIDTH) / designWidth, H / designHeight);
@@ -249,6 +325,7 @@
     pad.classList.toggle('portrait', !landscape);
     if (!landscape)
       openCommands(false);
+    fitLine();
     box.scale = scale;
     return box;
   }
@@ -331,6 +408,7 @@
         window.addEventListener('touchstart', open, { capture: true, passive: true, once: true });
     },
     arrange: arrange,
-    show: show
+    show: show,
+    showRound: showRound
   };
 })();

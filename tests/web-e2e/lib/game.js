@@ -207,10 +207,20 @@ class Game {
   // small phone the page's pixels blur the narrow gaps between the
   // exercise's glyphs, which the screen still shows.
   async sharpStripPictures() {
-    const ratio = await this.page.evaluate(() => window.devicePixelRatio);
+    const ratio = await this.screenRatio();
     const picture = await this.grab(this.left, this.sceneBottom, Math.round(this.px(320)),
                                     Math.round(this.px(STRIP_HEIGHT)), ratio);
     return [...await this.stripPictures(picture, ratio), ratio];
+  }
+
+  // The screen's own pixels to a page pixel, as its screenshots have them (the
+  // page reports a rounded pixel ratio of its own to the game).
+  async screenRatio() {
+    if (this.ratio === undefined) {
+      const png = await this.page.screenshot({ clip: { x: 0, y: 0, width: 100, height: 1 }, scale: 'device' });
+      this.ratio = decodePng(png).width / 100;
+    }
+    return this.ratio;
   }
 
   // A page point inside the answer box, which follows the exercise.
