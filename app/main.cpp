@@ -2,7 +2,7 @@
 // order (the three side windows after the first scene where that is later),
 // then the message loop until the main window closes.
 #include "common/ProgramEnvironment.h"
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/uPlusszo.h"
 #include "platform/Application.h"
 #include "platform/FontPreload.h"

@@ -8,7 +8,7 @@
 //
 // Run on its own it prints the wall time of each loop.
 #include "common/ProgramEnvironment.h"
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/uPlusszo.h"
 
 #include <QApplication>

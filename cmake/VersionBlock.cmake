@@ -1,12 +1,18 @@
-# The version block of the executable: the VS_VERSIONINFO structure (published
-# Windows version-resource layout) that the About window reads its product
-# version from. On Windows it becomes an ordinary version resource; elsewhere
-# the same bytes are generated here and placed in the ELF section
-# ".plusszo_version" of the executable, kept even by a linker that drops
-# unreferenced sections. Only CMake is needed to build it.
+# The version information of the program, which the About window reads its
+# product version from, made from one list of values:
 #
-#   plusszo_embed_version_block(<target> VERSION <x.y.z> COMPANY_NAME <text>
-#       PRODUCT_NAME <text> FILE_DESCRIPTION <text> LANGUAGE <id> CODE_PAGE <number>)
+#   VERSION <x.y.z> COMPANY_NAME <text> PRODUCT_NAME <text>
+#   FILE_DESCRIPTION <text> LANGUAGE <id> CODE_PAGE <number>
+#
+# On Windows it is an ordinary version resource of the executable, read back
+# by Windows' version functions:
+#
+#   plusszo_embed_version_block(<executable> <values>)
+#
+# Elsewhere no file carries version information: the platform layer answers
+# for the running program with the values themselves, given to its sources:
+#
+#   plusszo_version_values(<library> <values>)
 #
 # The file description is what Windows names the program by in its task
 # manager and in the file's properties.
@@ -15,86 +21,19 @@ if(WIN32)
   enable_language(RC)
 endif()
 
-# value as exactly <digits> lower-case hexadecimal digits.
-function(_plusszo_vb_hex out value digits)
-  math(EXPR hex "${value}" OUTPUT_FORMAT HEXADECIMAL)
-  string(SUBSTRING "${hex}" 2 -1 hex)
-  string(LENGTH "${hex}" length)
-  while(length LESS digits)
-    string(PREPEND hex "0")
-    math(EXPR length "${length} + 1")
-  endwhile()
-  set(${out} "${hex}" PARENT_SCOPE)
-endfunction()
+set(_plusszo_vb_keys VERSION COMPANY_NAME PRODUCT_NAME FILE_DESCRIPTION LANGUAGE CODE_PAGE)
 
-# value as <bytes> little-endian bytes, in hexadecimal.
-function(_plusszo_vb_le out value bytes)
-  math(EXPR digits "${bytes} * 2")
-  _plusszo_vb_hex(hex "${value}" ${digits})
-  set(result "")
-  math(EXPR last "${bytes} - 1")
-  foreach(i RANGE ${last} 0 -1)
-    math(EXPR at "${i} * 2")
-    string(SUBSTRING "${hex}" ${at} 2 byte)
-    string(APPEND result "${byte}")
-  endforeach()
-  set(${out} "${result}" PARENT_SCOPE)
-endfunction()
-
-# text as NUL-terminated UTF-16LE, in hexadecimal; ASCII only.
-function(_plusszo_vb_utf16 out text)
-  string(HEX "${text}" bytes)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\100" units "${bytes}")
-  if(bytes MATCHES "^(..)*[89a-f]")
-    message(FATAL_ERROR "Version block texts must be ASCII: ${text}")
-  endif()
-  set(${out} "${units}0000" PARENT_SCOPE)
-endfunction()
-
-# Appends zero bytes until hex holds a whole number of 32-bit words.
-function(_plusszo_vb_align var)
-  set(hex "${${var}}")
-  string(LENGTH "${hex}" length)
-  math(EXPR rest "${length} % 8")
-  while(NOT rest EQUAL 0)
-    string(APPEND hex "00")
-    math(EXPR rest "(${rest} + 2) % 8")
-  endwhile()
-  set(${var} "${hex}" PARENT_SCOPE)
-endfunction()
-
-# One node: wLength, wValueLength, wType, the key, padding, the value,
-# padding, the children (each already a node).
-function(_plusszo_vb_node out key type value value_length)
-  _plusszo_vb_utf16(body "${key}")
-  # The header's 6 bytes come first: align what follows them.
-  set(body "000000000000${body}")
-  _plusszo_vb_align(body)
-  string(APPEND body "${value}")
-  foreach(child IN LISTS ARGN)
-    _plusszo_vb_align(body)
-    string(APPEND body "${child}")
-  endforeach()
-  string(SUBSTRING "${body}" 12 -1 body)
-  string(LENGTH "${body}" digits)
-  math(EXPR length "${digits} / 2 + 6")
-  _plusszo_vb_le(length_hex ${length} 2)
-  _plusszo_vb_le(value_length_hex ${value_length} 2)
-  _plusszo_vb_le(type_hex ${type} 2)
-  set(${out} "${length_hex}${value_length_hex}${type_hex}${body}" PARENT_SCOPE)
-endfunction()
-
-# A String node: a text value, its length in characters with the NUL.
-function(_plusszo_vb_string out key text)
-  _plusszo_vb_utf16(value "${text}")
-  string(LENGTH "${text}" characters)
-  math(EXPR characters "${characters} + 1")
-  _plusszo_vb_node(node "${key}" 1 "${value}" ${characters})
-  set(${out} "${node}" PARENT_SCOPE)
+function(plusszo_version_values target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "${_plusszo_vb_keys}" "")
+  target_compile_definitions(${target} PRIVATE PLUSSZO_VERSION="${ARG_VERSION}"
+                             PLUSSZO_VERSION_LANGUAGE=${ARG_LANGUAGE} PLUSSZO_VERSION_CODE_PAGE=${ARG_CODE_PAGE})
 endfunction()
 
 function(plusszo_embed_version_block target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;COMPANY_NAME;PRODUCT_NAME;FILE_DESCRIPTION;LANGUAGE;CODE_PAGE" "")
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "${_plusszo_vb_keys}" "")
   if(NOT ARG_VERSION MATCHES "^([0-9]+)\\.([0-9]+)(\\.([0-9]+))?(\\.([0-9]+))?$")
     message(FATAL_ERROR "Version must be numbers separated by dots: ${ARG_VERSION}")
   endif()
@@ -108,13 +47,14 @@ function(plusszo_embed_version_block target)
   if(CMAKE_MATCH_6)
     set(tweak ${CMAKE_MATCH_6})
   endif()
-  _plusszo_vb_hex(language_hex ${ARG_LANGUAGE} 4)
-  _plusszo_vb_hex(code_page_hex ${ARG_CODE_PAGE} 4)
-  string(TOUPPER "${language_hex}${code_page_hex}" table_key)
-
-  if(WIN32)
-    set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc")
-    file(CONFIGURE OUTPUT "${rc}" CONTENT "// Generated by cmake/VersionBlock.cmake; do not edit.
+  # The string table is named by the translation: language and code page,
+  # four hexadecimal digits each.
+  math(EXPR table_key "(${ARG_LANGUAGE} << 16) | ${ARG_CODE_PAGE}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${table_key}" 2 -1 table_key)
+  string(TOUPPER "0000000${table_key}" table_key)
+  string(REGEX REPLACE "^.*(........)$" "\\1" table_key "${table_key}")
+  set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc")
+  file(CONFIGURE OUTPUT "${rc}" CONTENT "// Generated by cmake/VersionBlock.cmake; do not edit.
 1 VERSIONINFO
 FILEVERSION ${major},${minor},${patch},${tweak}
 PRODUCTVERSION ${major},${minor},${patch},${tweak}
@@ -141,59 +81,5 @@ BEGIN
     END
 END
 " @ONLY)
-    target_sources(${target} PRIVATE "${rc}")
-    return()
-  endif()
-
-  # VS_FIXEDFILEINFO: signature, structure version, file and product
-  # versions, flags mask, flags, OS (NT, 32-bit Windows), type (application),
-  # subtype, date.
-  set(fixed "")
-  foreach(word 0xFEEF04BD 0x00010000
-               "(${major} << 16) | ${minor}" "(${patch} << 16) | ${tweak}"
-               "(${major} << 16) | ${minor}" "(${patch} << 16) | ${tweak}"
-               0x3F 0 0x00040004 1 0 0 0)
-    _plusszo_vb_le(bytes "${word}" 4)
-    string(APPEND fixed "${bytes}")
-  endforeach()
-
-  _plusszo_vb_string(company "CompanyName" "${ARG_COMPANY_NAME}")
-  _plusszo_vb_string(description "FileDescription" "${ARG_FILE_DESCRIPTION}")
-  _plusszo_vb_string(file_version "FileVersion" "${ARG_VERSION}")
-  _plusszo_vb_string(product "ProductName" "${ARG_PRODUCT_NAME}")
-  _plusszo_vb_string(product_version "ProductVersion" "${ARG_VERSION}")
-  _plusszo_vb_node(table "${table_key}" 1 "" 0 "${company}" "${description}" "${file_version}" "${product}" "${product_version}")
-  _plusszo_vb_node(strings "StringFileInfo" 1 "" 0 "${table}")
-  _plusszo_vb_le(language_bytes ${ARG_LANGUAGE} 2)
-  _plusszo_vb_le(code_page_bytes ${ARG_CODE_PAGE} 2)
-  _plusszo_vb_node(translation "Translation" 0 "${language_bytes}${code_page_bytes}" 4)
-  _plusszo_vb_node(variables "VarFileInfo" 1 "" 0 "${translation}")
-  _plusszo_vb_node(root "VS_VERSION_INFO" 0 "${fixed}" 52 "${strings}" "${variables}")
-
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${root}")
-  string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
-  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_version_block.cpp")
-  if(EMSCRIPTEN)
-    # The browser has no program file to read: the block is part of the
-    # program's memory, where the browser's version information finds it.
-    file(CONFIGURE OUTPUT "${source}" CONTENT "// Generated by cmake/VersionBlock.cmake; do not edit.
-// The version block of ${ARG_PRODUCT_NAME} ${ARG_VERSION}, read back by GetVersionString.
-#include <cstddef>
-alignas(4) extern const unsigned char plusszoVersionBlock[] = {
-    ${bytes}
-};
-extern const std::size_t plusszoVersionBlockSize = sizeof plusszoVersionBlock;
-" @ONLY)
-    target_sources(${target} PRIVATE "${source}")
-    return()
-  endif()
-  file(CONFIGURE OUTPUT "${source}" CONTENT "// Generated by cmake/VersionBlock.cmake; do not edit.
-// The version block of ${ARG_PRODUCT_NAME} ${ARG_VERSION}, read back by GetVersionString.
-namespace {
-[[gnu::used, gnu::retain, gnu::section(\".plusszo_version\")]] alignas(4) const unsigned char versionBlock[] = {
-    ${bytes}
-};
-}  // namespace
-" @ONLY)
-  target_sources(${target} PRIVATE "${source}")
+  target_sources(${target} PRIVATE "${rc}")
 endfunction()

@@ -18,10 +18,8 @@ bool GetOpenCommand(const std::string& kind, std::string& command);
 void RunCommand(const std::string& commandLine, std::string& result);
 
 // Opens argument with the program for kind. The program and the argument are
-// handed over as separate arguments, so neither can change what runs; where
-// the registry knows the program's own arguments (a desktop entry's Exec
-// line), they go with it. result: a RunCommand word, or GetOpenCommand's
-// error text.
+// handed over as separate arguments, so neither can change what runs.
+// result: a RunCommand word, or GetOpenCommand's error text.
 void OpenWithProgram(const std::string& kind, const std::string& argument, std::string& result);
 
 // The registry GetOpenCommand reads: the system's own, or (for tests) the one

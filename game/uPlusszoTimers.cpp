@@ -2,7 +2,7 @@
 // tick of tmrUgras; the waves (tmrHullam) and the clouds (tmrFelho).
 #include "game/uPlusszo.h"
 
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/core/GameConstants.h"
 
 void TfrmPlusszo::spbUjClick()

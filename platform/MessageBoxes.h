@@ -1,6 +1,6 @@
 // The real message boxes behind ShowErrorBox and AskYesNo (Application.h),
 // one implementation per target: the desktop waits for the answer
-// (MessageBoxes.cpp), the browser cannot (web/BrowserMessageBoxes.cpp).
+// (desktop/MessageBoxes.cpp), the browser cannot (web/BrowserMessageBoxes.cpp).
 #pragma once
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "platform/Resources.h"
 
+#include "platform/os/TextHelpers.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -20,8 +22,7 @@ constexpr std::array<TypeFolder, 1> kTypes{{{"html", ".htm"}}};
 std::string lowerCase(std::string_view text)
 {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(result.begin(), result.end(), result.begin(), os::LowerAscii);
     return result;
 }
 

@@ -1,5 +1,5 @@
 // Drifting clouds and their respawn on a seeded generator, and the wave cycle.
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/core/Clouds.h"
 #include "game/core/Waves.h"
 

@@ -1,5 +1,5 @@
 // Drawing exercises within the limit, and what each one shows.
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/core/Exercise.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/ProgramEnvironment.h"
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/uPlusszo.h"
 #include "platform/Application.h"
 #include "tests/MainWindowTestAccess.h"

@@ -1,5 +1,5 @@
 // The program's random generator: closed ranges, every value reachable.
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 
 #include <gtest/gtest.h>
 

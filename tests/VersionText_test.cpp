@@ -1,5 +1,6 @@
 #include "common/VersionText.h"
 #include "platform/os/ProcessInfo.h"
+#include "platform/os/VersionInfo.h"
 #include "tests/ServiceTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,50 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+// The test program has the program's version information, made by the same
+// build step from the project's version; on Windows, where any file may
+// carry one, so does the program's file.
+TEST(VersionText, ReadsTheProgramsOwnVersion)
+{
+    EXPECT_EQ(GetVersionString(os::ExecutablePath()), "1.1.0");
+#if defined(_WIN32) && defined(PLUSSZO_EXECUTABLE)
+    EXPECT_EQ(GetVersionString(PLUSSZO_EXECUTABLE), "1.1.0");
+#endif
+}
+
+// Its values are found as Windows finds them: keys in any letter case, the
+// leading backslash optional; a missing key or string table finds nothing.
+TEST(VersionText, ValuesAreFoundAsWindowsFindsThem)
+{
+    const std::string program = os::ExecutablePath();
+    std::vector<std::uint8_t> block(os::FileVersionInfoSize(program));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(os::ReadFileVersionInfo(program, block));
+    std::vector<std::uint8_t> translation;
+    EXPECT_TRUE(os::QueryVersionBytes(block, "\\VarFileInfo\\Translation", translation));
+    EXPECT_EQ(translation, (std::vector<std::uint8_t>{0x0E, 0x04, 0xE2, 0x04}));
+    for (const char* path : {"\\StringFileInfo\\040E04E2\\ProductVersion", "stringfileinfo\\040e04e2\\PRODUCTVERSION"}) {
+        std::string text;
+        EXPECT_TRUE(os::QueryVersionText(block, path, text)) << path;
+        EXPECT_EQ(text, "1.1.0") << path;
+    }
+    std::string text;
+    EXPECT_FALSE(os::QueryVersionText(block, "\\StringFileInfo\\040904B0\\ProductVersion", text));
+    EXPECT_FALSE(os::QueryVersionText(block, "\\StringFileInfo\\040E04E2\\Comments", text));
+    EXPECT_FALSE(os::QueryVersionBytes(block, "\\VarFileInfo\\Missing", translation));
+}
+
+TEST(VersionText, FileWithoutVersionGivesEmptyText)
+{
+    ServiceTestFolder folder;
+    EXPECT_EQ(GetVersionString(folder.Write("notes.txt", "MZ but only text\n")), "");
+    EXPECT_EQ(GetVersionString(folder / "missing.exe"), "");
+    EXPECT_EQ(GetVersionString(folder / ""), "");
+}
+
+#ifdef _WIN32
 namespace {
 
 using Bytes = std::string;
@@ -117,30 +161,12 @@ Bytes PeImageWith(const Bytes& versionBlock)
 
 }  // namespace
 
-// The test program carries the program's version block, made by the same
-// build step from the project's version; so does the program itself.
-TEST(VersionText, ReadsTheProgramsOwnVersion)
-{
-    EXPECT_EQ(GetVersionString(os::ExecutablePath()), "1.1.0");
-#ifdef PLUSSZO_EXECUTABLE
-    EXPECT_EQ(GetVersionString(PLUSSZO_EXECUTABLE), "1.1.0");
-#endif
-}
-
-// A Windows image is read on any platform: the first translation chooses the
-// string table (language, then code page), and the text is trimmed.
+// Windows reads any image's version: the first translation chooses the string
+// table (language, then code page), and the text is trimmed.
 TEST(VersionText, ReadsTheVersionOfAWindowsImage)
 {
     ServiceTestFolder folder;
     EXPECT_EQ(GetVersionString(folder.Write("sample.dll", PeImageWith(SampleVersionBlock()))), "2.5.1");
-}
-
-TEST(VersionText, FileWithoutVersionGivesEmptyText)
-{
-    ServiceTestFolder folder;
-    EXPECT_EQ(GetVersionString(folder.Write("notes.txt", "MZ but only text\n")), "");
-    EXPECT_EQ(GetVersionString(folder / "missing.exe"), "");
-    EXPECT_EQ(GetVersionString(folder / ""), "");
 }
 
 // A Windows image cut anywhere, or whose version block is cut anywhere (its
@@ -164,18 +190,4 @@ TEST(VersionText, TruncatedWindowsImageGivesEmptyText)
     }
 }
 
-#ifndef _WIN32
-// An ELF executable cut short loses its section table, which comes last:
-// empty text.
-TEST(VersionText, TruncatedExecutableGivesEmptyText)
-{
-    ServiceTestFolder folder;
-    const std::string copy = folder / "plusszo";
-    std::filesystem::copy_file(os::ExecutablePath(), copy);
-    const auto size = std::filesystem::file_size(copy);
-    for (const auto cut : {size - 1, size / 2, std::uintmax_t{64}, std::uintmax_t{0}}) {
-        std::filesystem::resize_file(copy, cut);
-        EXPECT_EQ(GetVersionString(copy), "") << "cut at " << cut;
-    }
-}
 #endif

@@ -6,7 +6,7 @@
 #include "game/uPlusszo.h"
 
 #include "common/ProgramEnvironment.h"
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "platform/StartChoices.h"
 #include "tests/MainWindowTestAccess.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/Launch.h"
 #include "platform/Application.h"
-#include "platform/os/ShellOpen.h"
+#include "platform/os/ProgramStart.h"
 
 void OpenWithProgramOrShell(const std::string& kind, const std::string& argument, std::string& result)
 {

@@ -13,9 +13,9 @@ public:
     TSideWindow(QWidget* parent, Qt::WindowFlags flags, std::function<void()> escape);
 
     // Shows the window modal. On the desktop it returns when the window
-    // closes, with its result (SideWindowModal.cpp); in the browser, where a
-    // handler cannot wait, it returns at once and the window stays modal until
-    // it closes (windows/web/BrowserSideWindowModal.cpp).
+    // closes, with its result (windows/desktop/SideWindowModal.cpp); in the
+    // browser, where a handler cannot wait, it returns at once and the window
+    // stays modal until it closes (windows/web/BrowserSideWindowModal.cpp).
     int exec() override;
 
 protected:

@@ -2,18 +2,14 @@
 // registry; a web address opens in a new tab of the browser the game runs in.
 #include "common/Launch.h"
 
+#include "platform/os/TextHelpers.h"
+
 #include <emscripten.h>
 
 namespace {
 
 // The one document kind that has a program: web pages.
-bool isInternet(std::string kind)
-{
-    for (char& c : kind)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return kind == "INTERNET";
-}
+bool isInternet(const std::string& kind) { return os::SameIgnoringCase(kind, "INTERNET"); }
 
 // The name GetOpenCommand gives the browser itself.
 constexpr char kBrowserTab[] = "browser tab";

@@ -1,6 +1,6 @@
 #include "game/core/Clouds.h"
 
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 
 #include <algorithm>
 

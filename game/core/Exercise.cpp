@@ -1,6 +1,6 @@
 #include "game/core/Exercise.h"
 
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/core/GameConstants.h"
 
 #include <algorithm>

@@ -59,18 +59,6 @@ std::string_view trimmed(std::string_view text) { return Trim(text, IsIniBlank);
 // Names and values are read as far as a NUL byte, as Windows keeps them.
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    return true;
-}
-
 // A line is a section header, a key line (with or without "=") or blank.
 struct Parsed {
     enum Kind { header, key, blank } kind = blank;
@@ -132,7 +120,7 @@ Place locate(std::string_view text, std::string_view section, std::string_view k
                     break;
                 continue;
             }
-            if (sameName(parsed.Name(), section)) {
+            if (SameIgnoringCase(parsed.Name(), section)) {
                 place.header = line;
                 place.hasHeader = inSection = true;
             }
@@ -141,7 +129,7 @@ Place locate(std::string_view text, std::string_view section, std::string_view k
                 place.lastValue = line;
                 place.hasLastValue = true;
             }
-            if (!place.hasKey && sameName(parsed.Name(), key)) {
+            if (!place.hasKey && SameIgnoringCase(parsed.Name(), key)) {
                 place.key = line;
                 place.keyLine = parsed;
                 place.hasKey = true;

@@ -1,5 +1,7 @@
 #include "platform/os/NewFileBeside.h"
 
+#include "platform/os/TextHelpers.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -40,20 +42,20 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::s
 
 #ifdef _WIN32
 
-namespace {
-
-std::string systemText(DWORD error)
+std::string SystemErrorText(unsigned long code)
 {
     char* text = nullptr;
     const DWORD length =
         FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason = length > 0 ? std::string(text, length) : "error " + std::to_string(error);
+                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string reason = length > 0 && text != nullptr ? std::string(text, length) : "Error " + std::to_string(code);
     LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
+    while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' ' || reason.back() == '.'))
         reason.pop_back();
     return reason;
 }
+
+namespace {
 
 // Why an existing file cannot have its contents replaced; 0 when it can, or
 // when nothing is there.
@@ -76,7 +78,7 @@ NewFileBeside::NewFileBeside(const std::string& path, LinkRule rule) : target_(p
 {
     if (rule == LinkRule::FollowOwnLink) {
         if (const DWORD refusal = refusalOfExisting(path, replacesFile_)) {
-            reason_ = systemText(refusal);
+            reason_ = SystemErrorText(refusal);
             return;
         }
     }
@@ -88,7 +90,7 @@ NewFileBeside::NewFileBeside(const std::string& path, LinkRule rule) : target_(p
 
 bool NewFileBeside::fail()
 {
-    reason_ = systemText(GetLastError());
+    reason_ = SystemErrorText(GetLastError());
     discard();
     return false;
 }
@@ -138,19 +140,13 @@ bool IsForeignLink(const std::string&) { return false; }
 
 namespace {
 
-std::string folderOf(const std::string& path)
-{
-    const auto separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
-}
-
 // A link is followed only when no one but this user (or root) can have made it:
 // the link and its folder belong to them and no one else may write the folder.
 bool isOwnLink(const std::string& path, const struct stat& link)
 {
     struct stat folder {};
     const uid_t user = geteuid();
-    return (link.st_uid == user || link.st_uid == 0) && stat(folderOf(path).c_str(), &folder) == 0 &&
+    return (link.st_uid == user || link.st_uid == 0) && stat(FolderOf(path).c_str(), &folder) == 0 &&
            (folder.st_uid == user || folder.st_uid == 0) && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
@@ -167,7 +163,7 @@ bool resolveLinks(const std::string& path, std::string& target)
 // Makes the rename itself durable; a failure here does not undo the new file.
 void syncFolder(const std::string& path)
 {
-    const int handle = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int handle = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle >= 0) {
         fsync(handle);
         close(handle);
@@ -227,7 +223,7 @@ int stickyFolderRefusal(const Replacement& replacement)
     struct stat folder {};
     const uid_t user = geteuid();
     if (!replacement.occupied || user == 0 || replacement.occupant == user ||
-        stat(folderOf(replacement.target).c_str(), &folder) != 0)
+        stat(FolderOf(replacement.target).c_str(), &folder) != 0)
         return 0;
     return (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != user ? EPERM : 0;
 }

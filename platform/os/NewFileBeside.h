@@ -64,7 +64,11 @@ private:
 // error.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The system's words for a Windows error code (FormatMessage), without the
+// line end and full stop they close with.
+std::string SystemErrorText(unsigned long code);
+#else
 // Why ReplaceFileContents could not write path, in the system's words, or an
 // empty text when nothing is in the way: it makes the same new file beside the
 // same target (a byte written, then removed), and asks whether the rename

@@ -1,9 +1,11 @@
 #include "platform/os/ProgramStart.h"
 
 #include "platform/os/CommandLine.h"
+#include "platform/os/TextHelpers.h"
 
 #ifdef _WIN32
 #include <windows.h>
+#include <shellapi.h>
 #else
 #include <algorithm>
 #include <cerrno>
@@ -53,19 +55,8 @@ bool Exists(const std::string& path, mode_t type)
     return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+}  // namespace
 
-// The file a bare program name runs, found on PATH as execvp would: the first
-// executable file; else the first file at all (it then fails as not a
-// program); empty when none exists. Unlike execvp, an empty or relative entry
-// of PATH is skipped: it would run a program out of whatever the current
-// folder is.
 std::string FindOnPath(const std::string& name)
 {
     const char* variable = std::getenv("PATH");
@@ -87,6 +78,8 @@ std::string FindOnPath(const std::string& name)
         start = end + 1;
     }
 }
+
+namespace {
 
 StartOutcome ExecErrorOutcome(int error, const std::string& path)
 {
@@ -194,6 +187,33 @@ StartOutcome StartCommandLine(const std::string& commandLine)
         return StartOutcome::FileNotFound;
     return StartProgram(words.front(), std::vector<std::string>(words.begin() + 1, words.end()));
 }
+#endif
+
+bool IsShellWebAddress(const std::string& address)
+{
+    // Nothing that the shell could split or take for a second word.
+    for (const char c : address)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"')
+            return false;
+    return StartsWithIgnoringCase(address, "http://") || StartsWithIgnoringCase(address, "https://");
+}
+
+#ifdef _WIN32
+bool OpenWithShell(const std::string& address)
+{
+    if (!IsShellWebAddress(address))
+        return false;
+    // The address is the document: the shell puts it into the protocol's
+    // command in place of %1, as one argument.
+    const int size = MultiByteToWideChar(CP_UTF8, 0, address.data(), static_cast<int>(address.size()), nullptr, 0);
+    std::wstring document(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, address.data(), static_cast<int>(address.size()), document.data(), size);
+    const auto code = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return code > 32;
+}
+#else
+bool OpenWithShell(const std::string& /*address*/) { return false; }
 #endif
 
 }  // namespace os

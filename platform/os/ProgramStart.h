@@ -1,4 +1,5 @@
-// Starting another program without a shell and without waiting for it.
+// Starting another program without a shell and without waiting for it, and
+// handing a web address to the system's shell.
 #pragma once
 
 #include <string>
@@ -24,5 +25,27 @@ StartOutcome StartProgram(const std::string& program, const std::vector<std::str
 // Starts a whole command line: through WinExec on Windows; elsewhere split
 // by SplitCommandLine's rules into the program and its arguments.
 StartOutcome StartCommandLine(const std::string& commandLine);
+
+#ifndef _WIN32
+// The file a bare program name runs, found on PATH as execvp would: the first
+// executable file; else the first file at all (it then fails as not a
+// program); empty when none exists. Unlike execvp, an empty or relative entry
+// of PATH is skipped: it would run a program out of whatever the current
+// folder is.
+std::string FindOnPath(const std::string& name);
+#endif
+
+// Whether address is a web address (http or https, any letter case): the only
+// kind handed to the shell, which would otherwise open a file or start a
+// program named in it.
+bool IsShellWebAddress(const std::string& address);
+
+// Hands a web address to the shell as one document, which opens it the way
+// the system opens it for the user (on Windows the address's own protocol
+// association, whatever browser the user has chosen). True when the shell
+// started something for it. False for any other text, when the shell knows no
+// program for it, and where the system has no such shell call (elsewhere the
+// desktop's own choice is already what the web-page program is: xdg-open).
+bool OpenWithShell(const std::string& address);
 
 }  // namespace os

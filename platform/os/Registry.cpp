@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #else
-#include "platform/os/DesktopRegistry.h"
+#include "platform/os/ProgramStart.h"
+#include "platform/os/TextHelpers.h"
 #endif
 
 namespace os {
@@ -42,10 +43,24 @@ std::optional<std::string> WindowsRegistry::ReadDefaultValue(const std::string& 
 
 std::unique_ptr<MachineRegistry> SystemRegistry() { return std::make_unique<WindowsRegistry>(); }
 #else
-std::unique_ptr<MachineRegistry> SystemRegistry()
-{
-    return std::make_unique<DesktopRegistry>(XdgFolders::FromEnvironment());
-}
+namespace {
+
+class XdgOpenRegistry final : public MachineRegistry {
+public:
+    std::optional<std::string> ReadDefaultValue(const std::string& keyPath) const override
+    {
+        if (!SameIgnoringCase(keyPath, kWebPageCommandKey))
+            return std::nullopt;
+        const std::string xdgOpen = FindOnPath("xdg-open");
+        if (xdgOpen.empty())
+            return std::nullopt;
+        return "\"" + xdgOpen + "\" \"%1\"";
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MachineRegistry> SystemRegistry() { return std::make_unique<XdgOpenRegistry>(); }
 #endif
 
 }  // namespace os

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace os {
 
@@ -20,16 +19,6 @@ public:
     // does not exist or cannot be opened, or its default value is missing, not
     // of a text type or cannot be read. The key is never created.
     virtual std::optional<std::string> ReadDefaultValue(const std::string& keyPath) const = 0;
-
-    // The program and its arguments, program first, that open document with
-    // the command of keyPath, for a registry that knows them word by word.
-    // Nothing here: the caller starts the program named in the text value
-    // with the document, as Windows does.
-    virtual std::optional<std::vector<std::string>> CommandWords(const std::string& /*keyPath*/,
-                                                                 const std::string& /*document*/) const
-    {
-        return std::nullopt;
-    }
 };
 
 #ifdef _WIN32
@@ -41,7 +30,11 @@ public:
 #endif
 
 // The registry of this system as the environment describes it now: the real
-// one on Windows, the desktop's application choices elsewhere.
+// one on Windows. Elsewhere the one key anyone asks about, kWebPageCommandKey
+// (letter case aside, as the registry compares), names the xdg-open found on
+// PATH, which opens an address with the desktop's own choice of browser,
+// "%1" where the address goes; without xdg-open, and for every other key,
+// there is no such key.
 std::unique_ptr<MachineRegistry> SystemRegistry();
 
 }  // namespace os

@@ -1,5 +1,7 @@
 #include "platform/os/StartLink.h"
 
+#include "platform/os/TextHelpers.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -125,7 +127,7 @@ std::string FoldLinkWord(std::string_view word)
                 continue;
             }
         }
-        folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        folded += os::LowerAscii(c);
     }
     return folded;
 }

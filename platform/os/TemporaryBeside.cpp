@@ -4,6 +4,8 @@
 
 #include "platform/os/TemporaryBeside.h"
 
+#include "platform/os/TextHelpers.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -30,10 +32,11 @@ constexpr std::string_view temporarySuffix = ".tmp";
 // What the page writer called its temporary files before it shared these.
 constexpr std::string_view olderSuffix = ".new";
 
+// Where the file's name begins, after the folder FolderOf gives.
 std::string::size_type nameStart(const std::string& path)
 {
-    const auto separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? 0 : separator + 1;
+    const std::string folder = FolderOf(path);
+    return path.starts_with(folder) ? folder.size() : 0;
 }
 
 // Temporary files for path are named ".<name>.<random digits>.tmp".
@@ -86,7 +89,7 @@ unsigned long long ticksOf(FILETIME time) { return (static_cast<unsigned long lo
 
 void RemoveStaleTemporaries(const std::string& target)
 {
-    const std::string folder = target.substr(0, nameStart(target));
+    const std::string folder = FolderOf(target);
     const std::string prefix = temporaryPrefix(target);
     WIN32_FIND_DATAA entry;
     const HANDLE search = FindFirstFileA((folder + prefix + "*").c_str(), &entry);
@@ -104,7 +107,7 @@ void RemoveStaleTemporaries(const std::string& target)
 
 FileHandle CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
-    const std::string prefix = target.substr(0, nameStart(target)) + temporaryPrefix(target);
+    const std::string prefix = FolderOf(target) + temporaryPrefix(target);
     for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
         std::string digits;
         if (!randomName(digits)) {
@@ -154,19 +157,13 @@ bool randomName(std::string& digits)
     return true;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto start = nameStart(path);
-    return start == 0 ? std::string(".") : path.substr(0, start);
-}
-
 }  // namespace
 
 // A temporary file is held under an exclusive lock while its write runs; one
 // whose lock can be taken was left by a write that was killed, and is removed.
 void RemoveStaleTemporaries(const std::string& target)
 {
-    const std::string folder = folderOf(target);
+    const std::string folder = FolderOf(target);
     const std::string prefix = temporaryPrefix(target);
     DIR* listing = opendir(folder.c_str());
     if (listing == nullptr)
@@ -192,7 +189,7 @@ void RemoveStaleTemporaries(const std::string& target)
 
 FileHandle CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
-    const std::string prefix = target.substr(0, nameStart(target)) + temporaryPrefix(target);
+    const std::string prefix = FolderOf(target) + temporaryPrefix(target);
     for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
         std::string digits;
         if (!randomName(digits))

@@ -1,6 +1,7 @@
 #include "platform/os/UserFolders.h"
 
 #include "platform/os/NewFileBeside.h"
+#include "platform/os/TextHelpers.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -88,16 +89,6 @@ std::string UserDataDir(const std::string& program) { return programFolder(appli
 
 namespace {
 
-std::string folderOf(const std::string& path)
-{
-    const auto last = path.find_last_of("/\\");
-    if (last == std::string::npos)
-        return ".";
-    // A root folder keeps its separator ("/", "C:\\").
-    const bool root = last == 0 || (last == 2 && path[1] == ':');
-    return path.substr(0, root ? last + 1 : last);
-}
-
 // A name no other process can guess, for the probe file beside path.
 std::string probeName(const std::string& folder)
 {
@@ -108,47 +99,34 @@ std::string probeName(const std::string& folder)
     return withSeparator(folder) + ".plusszo-probe-" + text + ".tmp";
 }
 
-std::string systemErrorText(DWORD code)
-{
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string result = length > 0 && text != nullptr ? std::string(text, length) : "Error " + std::to_string(code);
-    LocalFree(text);
-    while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == '.'))
-        result.pop_back();
-    return result;
-}
-
 }  // namespace
 
 std::string WriteProblem(const std::string& path)
 {
-    const std::string folder = folderOf(path);
+    const std::string folder = FolderOf(path);
     // The system removes the probe when its handle closes.
     HANDLE probe = CreateFileA(probeName(folder).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (probe == INVALID_HANDLE_VALUE)
-        return systemErrorText(GetLastError());
+        return SystemErrorText(GetLastError());
     DWORD written = 0;
     const bool stored = WriteFile(probe, "x", 1, &written, nullptr) && written == 1;
     const DWORD code = GetLastError();
     CloseHandle(probe);
     if (!stored)
-        return systemErrorText(code);
+        return SystemErrorText(code);
 
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return std::string();
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return systemErrorText(ERROR_DIRECTORY);
+        return SystemErrorText(ERROR_DIRECTORY);
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return systemErrorText(ERROR_ACCESS_DENIED);
+        return SystemErrorText(ERROR_ACCESS_DENIED);
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return systemErrorText(GetLastError());
+        return SystemErrorText(GetLastError());
     CloseHandle(file);
     return std::string();
 }

@@ -5,13 +5,11 @@
 
 #include <cstring>
 #else
-#include "platform/os/BinaryFile.h"
-#include "platform/os/ElfImage.h"
-#include "platform/os/PeImage.h"
-#include "platform/os/VersionBlock.h"
+#include "platform/os/ProcessInfo.h"
+#include "platform/os/TextHelpers.h"
 
 #include <algorithm>
-#include <optional>
+#include <string_view>
 #endif
 
 namespace os {
@@ -67,40 +65,67 @@ bool QueryVersionText(const std::vector<std::uint8_t>& block, const std::string&
 #else
 namespace {
 
-// Version blocks are at most 64 KiB (their length is a 16-bit field); a
-// bigger range is a damaged file, not a reason to allocate.
-constexpr std::uint64_t kLargestVersionBlock = 0x10000;
-
-std::optional<FileRange> LocateVersionBlock(BinaryFile& file)
+// Off Windows no file carries version information but this program, and its
+// values are the build's own (cmake/VersionBlock.cmake): the block is the
+// translation, language then code page as little-endian 16-bit words, and
+// after it the product version.
+std::vector<std::uint8_t> OwnBlock()
 {
-    std::optional<FileRange> range = FindPeVersionResource(file);
-    if (!range)
-        range = FindElfSection(file, kVersionSectionName);
-    if (!range || range->size == 0 || range->size > kLargestVersionBlock)
-        return std::nullopt;
-    return range;
+    constexpr unsigned language = PLUSSZO_VERSION_LANGUAGE;
+    constexpr unsigned codePage = PLUSSZO_VERSION_CODE_PAGE;
+    constexpr std::string_view productVersion = PLUSSZO_VERSION;
+    std::vector<std::uint8_t> block{language & 0xFF, language >> 8, codePage & 0xFF, codePage >> 8};
+    block.insert(block.end(), productVersion.begin(), productVersion.end());
+    return block;
+}
+
+// Where a value sits, keys compared as VerQueryValue compares them: any
+// letter case, the leading backslash optional.
+bool IsSubBlock(std::string_view subBlock, std::string_view path)
+{
+    if (subBlock.starts_with('\\'))
+        subBlock.remove_prefix(1);
+    return SameIgnoringCase(subBlock, path);
+}
+
+// The string table of the block's translation, as GetVersionString names it.
+std::string StringTable(const std::vector<std::uint8_t>& block)
+{
+    return "StringFileInfo\\" + ByteToHex(block[1]) + ByteToHex(block[0]) + ByteToHex(block[3]) + ByteToHex(block[2]);
 }
 
 }  // namespace
 
 std::uint32_t FileVersionInfoSize(const std::string& fileName)
 {
-    BinaryFile file(fileName);
-    const auto range = LocateVersionBlock(file);
-    return range ? static_cast<std::uint32_t>(range->size) : 0;
+    return fileName == ExecutablePath() ? static_cast<std::uint32_t>(OwnBlock().size()) : 0;
 }
 
 bool ReadFileVersionInfo(const std::string& fileName, std::vector<std::uint8_t>& block)
 {
-    BinaryFile file(fileName);
-    const auto range = LocateVersionBlock(file);
-    if (!range)
+    if (fileName != ExecutablePath())
         return false;
-    const std::size_t count = std::min<std::uint64_t>(range->size, block.size());
-    return file.Read(range->offset, block.data(), count);
+    const std::vector<std::uint8_t> own = OwnBlock();
+    std::copy_n(own.begin(), std::min(own.size(), block.size()), block.begin());
+    return true;
 }
 
-// QueryVersionBytes and QueryVersionText: VersionQuery.cpp.
+bool QueryVersionBytes(const std::vector<std::uint8_t>& block, const std::string& subBlock,
+                       std::vector<std::uint8_t>& value)
+{
+    if (block != OwnBlock() || !IsSubBlock(subBlock, "VarFileInfo\\Translation"))
+        return false;
+    value.assign(block.begin(), block.begin() + 4);
+    return true;
+}
+
+bool QueryVersionText(const std::vector<std::uint8_t>& block, const std::string& subBlock, std::string& value)
+{
+    if (block != OwnBlock() || !IsSubBlock(subBlock, StringTable(block) + "\\ProductVersion"))
+        return false;
+    value.assign(block.begin() + 4, block.end());
+    return true;
+}
 #endif
 
 }  // namespace os

@@ -8,13 +8,10 @@
 
 namespace os {
 
-// The ELF section in which the Linux build of this program carries its
-// version block (see cmake/VersionBlock.cmake).
-inline constexpr char kVersionSectionName[] = ".plusszo_version";
-
 // Size in bytes of the file's version block; 0 when it has none or it cannot
-// be read. Windows: GetFileVersionInfoSizeA. Elsewhere: the RT_VERSION
-// resource of a PE image, or the version section of an ELF file.
+// be read. Windows: GetFileVersionInfoSizeA. Elsewhere only the running
+// program has one, made of the values its build gave it (its translation and
+// product version); any other file has none.
 std::uint32_t FileVersionInfoSize(const std::string& fileName);
 
 // Reads the version block into block, at most block.size() bytes.

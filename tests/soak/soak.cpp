@@ -6,7 +6,7 @@
 //
 //   plusszo_soak <simulated seconds> [seed]
 #include "common/ProgramEnvironment.h"
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 #include "game/uPlusszo.h"
 #include "platform/Application.h"
 #include "tests/MainWindowTestAccess.h"

@@ -1,4 +1,4 @@
-#include "common/RandomRange.h"
+#include "game/core/RandomRange.h"
 
 std::uint32_t RandomGenerator::Below(std::uint32_t count)
 {

@@ -5,7 +5,6 @@
 #include "platform/os/TextHelpers.h"
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -14,27 +13,12 @@ constexpr char kInternetKind[] = "INTERNET";
 
 const os::MachineRegistry* substituteRegistry = nullptr;
 
-std::string UpperAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-// The registry to read: the substitute, else the system's, kept alive by holder.
-const os::MachineRegistry& OpenCommandRegistry(std::unique_ptr<os::MachineRegistry>& holder)
-{
-    if (substituteRegistry)
-        return *substituteRegistry;
-    holder = os::SystemRegistry();
-    return *holder;
-}
-
+// The web-page key of the substitute registry, else of the system's.
 std::string ReadWebPageCommandValue()
 {
-    std::unique_ptr<os::MachineRegistry> holder;
-    return OpenCommandRegistry(holder).ReadDefaultValue(os::kWebPageCommandKey).value_or(std::string());
+    const std::unique_ptr<os::MachineRegistry> system = substituteRegistry ? nullptr : os::SystemRegistry();
+    const os::MachineRegistry& registry = substituteRegistry ? *substituteRegistry : *system;
+    return registry.ReadDefaultValue(os::kWebPageCommandKey).value_or(std::string());
 }
 
 // The program out of a registry command: a quoted path without its quotes and
@@ -68,7 +52,7 @@ void SetOpenCommandRegistry(const os::MachineRegistry* registry) { substituteReg
 bool GetOpenCommand(const std::string& kind, std::string& command)
 {
     try {
-        if (UpperAscii(kind) != kInternetKind) {
+        if (!os::SameIgnoringCase(kind, kInternetKind)) {
             command = "Error: " + kind + " not supported";
             return false;
         }
@@ -102,16 +86,7 @@ void OpenWithProgram(const std::string& kind, const std::string& argument, std::
         return;
     }
     try {
-        // A registry that knows the command word by word (a Linux desktop's
-        // Exec line, say) gives the program its own arguments too; otherwise
-        // the program named in the text gets the argument alone.
-        std::unique_ptr<os::MachineRegistry> holder;
-        auto words = OpenCommandRegistry(holder).CommandWords(os::kWebPageCommandKey, argument);
-        if (!words || words->empty())
-            words = std::vector<std::string>{command, argument};
-        const std::string program = words->front();
-        words->erase(words->begin());
-        result = ResultWord(os::StartProgram(program, *words));
+        result = ResultWord(os::StartProgram(command, {argument}));
     } catch (...) {
         result = "OTHER_ERROR_2";
     }

@@ -1,5 +1,5 @@
 // Application::Run on the desktop: the main window as its state says, then
-// the message loop. The browser has its own (web/BrowserApplicationRun.cpp).
+// the message loop. The browser has its own (platform/web/BrowserApplicationRun.cpp).
 #include "platform/Application.h"
 
 #include <QApplication>
