@@ -31,7 +31,21 @@ bool GameState::NewExercise()
 {
     const bool answerChanged = DrawPair();
     Setup(additionChosen_);
+    soundCues_.clear();
+    soundCues_.push_back(ExerciseSpoken());
     return answerChanged;
+}
+
+SoundCue GameState::ExerciseSpoken() const
+{
+    return setup_.addMode ? ExerciseCue(pair_.small, true, pair_.diff) : ExerciseCue(pair_.large, false, pair_.diff);
+}
+
+std::vector<SoundCue> GameState::TakeSoundCues()
+{
+    std::vector<SoundCue> cues;
+    cues.swap(soundCues_);
+    return cues;
 }
 
 bool GameState::DrawPair()
@@ -116,6 +130,10 @@ void GameState::Launch()
     const NumberLine line = Line();
     motion_ = game::Launch(scene_.width, setup_.addMode, line.X(pair_.small), line.X(pair_.large), line.Unit(),
                            pair_.diff);
+    jumpStep_ = 0;
+    nextNote_ = 0;
+    flightNotes_ = game::FlightNotes(setup_.startNumber, setup_.expected,
+                                     FlightPlaces(motion_, figure_, JumpSceneNow(), line, setup_.spriteOffset));
     launched_ = true;
     flying_ = true;
 }
@@ -133,7 +151,10 @@ JumpScene GameState::JumpSceneNow() const
 JumpTickResult GameState::JumpTick(int idleDraw)
 {
     const JumpScene scene = JumpSceneNow();
+    const game::JumpState before = motion_.state;
+    const int topBefore = figure_.top;
     const JumpTickResult result = game::JumpTick(motion_, figure_, scene, AnswerIsRight(), idleDraw);
+    ++jumpStep_;
     if (result.frame != JumpFrame::Unchanged)
         frame_ = result.frame;
     if (result.judged) {
@@ -143,7 +164,25 @@ JumpTickResult GameState::JumpTick(int idleDraw)
     }
     if (result.unlockControls)
         flying_ = false;
+    CueJumpSounds(before, topBefore, result);
     return result;
+}
+
+void GameState::CueJumpSounds(game::JumpState before, int topBefore, const JumpTickResult& result)
+{
+    if (before == game::JumpState::TakeOff)
+        soundCues_.push_back(TakeOffCue());
+    for (; nextNote_ < flightNotes_.size() && flightNotes_[nextNote_].step <= jumpStep_; ++nextNote_)
+        soundCues_.push_back(NoteCue(flightNotes_[nextNote_]));
+    // A wrong answer's figure falls on past the islands' level into the water.
+    const int feetInWater = scene_.WaterTop() - pieces_.figureHeight;
+    if (before == game::JumpState::Flight && !AnswerIsRight() && topBefore < feetInWater && figure_.top >= feetInWater)
+        soundCues_.push_back(FellIntoWaterCue());
+    if (result.judged) {
+        if (verdict_ == Verdict::Right)
+            soundCues_.push_back(LandedRightCue());
+        soundCues_.push_back(VerdictCue(verdict_ == Verdict::Right, setup_.expected));
+    }
 }
 
 void GameState::EvaluateAnswer()

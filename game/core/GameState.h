@@ -8,14 +8,18 @@
 
 #include "game/core/Clouds.h"
 #include "game/core/Exercise.h"
+#include "game/core/FlightNotes.h"
 #include "game/core/JumpMotion.h"
 #include "game/core/NumberLine.h"
 #include "game/core/SceneGeometry.h"
 #include "game/core/Score.h"
+#include "game/core/SoundCues.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -114,6 +118,19 @@ public:
     // change it. It faces the way FacingRight says.
     JumpFrame Frame() const { return frame_; }
     game::JumpState JumpState() const { return motion_.state; }
+    // The jump's steps so far: 0 at the launch, 1 after its first tick.
+    int JumpStep() const { return jumpStep_; }
+    // The notes of the jump launched last, with the steps they sound at.
+    const std::vector<FlightNote>& FlightNotes() const { return flightNotes_; }
+
+    // The sounds due, in order, since they were last taken: a new exercise
+    // read out, and from the jump's ticks the take-off, each note of the
+    // flight, the landing or the splash, and the verdict. A new exercise
+    // drops those not taken. The window hands them to the sound service
+    // after each call that may have made some (NewExercise, JumpTick).
+    std::vector<SoundCue> TakeSoundCues();
+    // The exercise on show read out, for the key that says it again.
+    SoundCue ExerciseSpoken() const;
 
     game::Verdict Verdict() const { return verdict_; }
     // The verdict as the scene writes it (UTF-8): "A válasz helyes!", or the
@@ -158,6 +175,7 @@ private:
 
     bool AnswerIsRight() const { return IsRightAnswer(answer_, setup_.expected); }
     void EvaluateAnswer();
+    void CueJumpSounds(game::JumpState before, int topBefore, const JumpTickResult& result);
     void LayoutScene();
     void PlaceFigure(int left, int top);
     JumpScene JumpSceneNow() const;
@@ -177,6 +195,10 @@ private:
     bool flying_ = false;    // ... and the figure does not stand idle yet
     int restOffset_ = 0;     // px, where the judged figure stands from the landing place
     JumpMotion motion_;
+    int jumpStep_ = 0;
+    std::vector<game::FlightNote> flightNotes_;
+    std::size_t nextNote_ = 0;   // the first of flightNotes_ not yet cued
+    std::vector<SoundCue> soundCues_;
     FigurePosition figure_;
     JumpFrame frame_ = JumpFrame::Standing;
     game::Verdict verdict_ = Verdict::None;
