@@ -151,7 +151,16 @@ class KilledWhileWriting(unittest.TestCase):
         mixed = 0
         most_left = 0
         killed_in_first_save = 0
-        for run in range(self.KILLS):
+        # At least KILLS runs, and more (up to four times as many) until the
+        # kills have fallen both into the first save of a run and after some
+        # saves often enough: on a busy machine a save can take longer than
+        # the one measured above, and fewer kills land inside the first.
+        run = -1
+        while True:
+            run += 1
+            covered = min(killed_in_first_save, run - killed_in_first_save) > self.KILLS // 10
+            if run >= 4 * self.KILLS or (run >= self.KILLS and covered):
+                break
             with subprocess.Popen([writer, path], stdout=subprocess.PIPE, text=True) as process:
                 self.assertEqual(process.stdout.readline(), "ready\n")
                 # Every other run is killed only after a save completed, so
@@ -175,13 +184,13 @@ class KilledWhileWriting(unittest.TestCase):
         subprocess.run([writer, path, "1"], check=True, stdout=subprocess.DEVNULL)
         print("%d kills, %d completed saves, %.0f ms a save, %d mixed saves, at most %d temporary file(s) at once, "
               "%d after the kills, %d after the next save"
-              % (self.KILLS, completed, 1000 * save_time, mixed, most_left, left_after_kills, len(temporary_files())))
+              % (run, completed, 1000 * save_time, mixed, most_left, left_after_kills, len(temporary_files())))
         self.assertEqual(mixed, 0)
         self.assertLessEqual(most_left, 1)
         self.assertEqual(temporary_files(), [])
         # The kills fell both into the first save of a run and after some saves.
         self.assertGreater(killed_in_first_save, self.KILLS // 10)
-        self.assertGreater(self.KILLS - killed_in_first_save, self.KILLS // 10)
+        self.assertGreater(run - killed_in_first_save, self.KILLS // 10)
 
 
 
