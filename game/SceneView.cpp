@@ -210,8 +210,8 @@ void TSceneView::ShowVerdict()
     verdictText_ = text;
     verdictShown_ = QRect();
     if (!text.isEmpty()) {
-        // Placed where it appears, centred, as large as a label showing it;
-        // it stays there until the next exercise.
+        // Centred, as large as a label showing it, above the islands of the
+        // scene as it is now: a scene resized under it places it again.
         const QSize size =
             QFontMetrics(verdictFont_).boundingRect(QRect(0, 0, 2000, 2000), TextFlags & ~Qt::AlignVCenter, text).size();
         const int top = state_.Scene().IslandTop() - game::VerdictAboveIslands;
@@ -346,16 +346,16 @@ void TSceneView::paintEvent(QPaintEvent* event)
     for (std::size_t i = clouds_.size(); i-- > 0;)  // the first cloud in front of the others
         draw(cloudsDrawn_[i], clouds_[i], CloudRect(i), false);
     draw(figureDrawn_, figureFrame(), PartRect(ScenePart::imgEmber), true);
-    draw(wavesDrawn_, waveStrip_, PartRect(ScenePart::WaveStrip), true);
-    const QRect shore = PartRect(ScenePart::pnlPart);
-    if (shore.intersects(dirty))
-        painter.fillRect(shore, look::ToQColor(StripColour));
-    paintNumbers(painter, dirty);
     if (!verdictText_.isEmpty() && verdictShown_.intersects(dirty)) {
         painter.setFont(verdictFont_);
         painter.setPen(verdictColour_);
         painter.drawText(verdictShown_, TextFlags, verdictText_);
     }
+    draw(wavesDrawn_, waveStrip_, PartRect(ScenePart::WaveStrip), true);
+    const QRect shore = PartRect(ScenePart::pnlPart);
+    if (shore.intersects(dirty))
+        painter.fillRect(shore, look::ToQColor(StripColour));
+    paintNumbers(painter, dirty);
     paintIslands(painter, dirty);
 }
 

@@ -43,9 +43,9 @@ public:
     // The figure where the state has it, in its frame, facing its way: the
     // frame as drawn (facing right) or its mirrored copy.
     void ShowFigure();
-    // The verdict above the islands, or nothing while there is none. It stays
-    // where it appeared until the next exercise, and is announced to a screen
-    // reader when it appears.
+    // The verdict above the islands, or nothing while there is none; shown
+    // again after a resize, so that it stays whole above the islands. It is
+    // announced to a screen reader when it appears.
     void ShowVerdict();
     void ShowClouds();
     void ShowWaves();
@@ -84,9 +84,9 @@ signals:
 
 protected:
     // The sky is the filled background; over it, back to front, the clouds
-    // (the first in front of the others), the figure, the wave strip, the
-    // shore, the water with its numbers (the movable island's in front), the
-    // verdict, the fixed island and the movable one.
+    // (the first in front of the others), the figure, the verdict, the wave
+    // strip, the shore, the water with its numbers (the movable island's in
+    // front), the fixed island and the movable one.
     void paintEvent(QPaintEvent* event) override;
     // A press on an island, or within a finger's reach of the one named by
     // SetFingerReach, picks that island; it gets the moves and the releases
@@ -121,8 +121,8 @@ private:
     QRect shoreShown_;
     QRect waterShown_;
     std::array<QRect, 2> islandsShown_{};  // island Tag 1 and 2
-    // The verdict as it appeared: its text (empty while there is none), its
-    // colour and its place, kept until the next exercise.
+    // The verdict as last shown: its text (empty while there is none), its
+    // colour and its place.
     QString verdictText_;
     QColor verdictColour_;
     QRect verdictShown_;

@@ -173,6 +173,10 @@ private:
     void followStartChoices();            // after the settings are loaded
     void operationChosen(bool subtraction);
     void limitChosen();                   // by the child: the list, its field or the pad
+    // The side windows, once they exist, hand the keyboard back when they close
+    // (uPlusszoPages.cpp).
+    void followSideWindows();
+    void sideWindowClosed();
 
     // The state shown (uPlusszoShow.cpp): these read the state, fill the
     // widgets and call nothing else of the window.

@@ -75,4 +75,5 @@ void TfrmPlusszo::FormResize()
 {
     state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
     pnlFo->ShowScene();
+    pnlFo->ShowVerdict();
 }
