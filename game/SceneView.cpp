@@ -123,8 +123,7 @@ void TSceneView::BuildWaveStrip()
         for (int i = 0; i < game::WaveTileCopies(width); ++i)
             painter.drawImage(QRect(tileWidth * i, 0, tileWidth, height), tile.Image(), QRect(0, 0, tileWidth, height));
     }
-    waveStrip_.Bitmap() = strip;
-    ShowWaves();
+    waveStrip_.Bitmap() = strip;  // shown by the next Refresh
 }
 
 void TSceneView::BlendCloudsWithSky()
@@ -135,29 +134,15 @@ void TSceneView::BlendCloudsWithSky()
         updatePiece(shown);
 }
 
-void TSceneView::ShowExercise()
+void TSceneView::Refresh()
 {
-    // The islands and their numbers in their colours.
-    for (const QRect& shown : islandsShown_)
-        updatePiece(shown);
-    updatePiece(waterShown_);
-    ShowFigure();
-}
-
-void TSceneView::ShowScene()
-{
-    // The shore and the water with every number on it, where they were and
-    // where they now are.
-    updatePiece(shoreShown_);
-    updatePiece(waterShown_);
-    shoreShown_ = PartRect(ScenePart::pnlPart);
-    waterShown_ = PartRect(ScenePart::pnlViz);
-    updatePiece(shoreShown_);
-    updatePiece(waterShown_);
-    repaintMoved(islandsShown_[0], PartRect(ScenePart::pnlHely1));
-    repaintMoved(islandsShown_[1], PartRect(ScenePart::pnlHely2));
-    ShowFigure();
-    ShowWaves();
+    for (std::size_t i = 0; i < cloudsShown_.size(); ++i)
+        repaintMoved(cloudsShown_[i], CloudRect(i));
+    // Only the part of the strip within the scene is painted, and repainted.
+    repaintMoved(wavesShown_, PartRect(ScenePart::WaveStrip) & rect());
+    refreshFigure();
+    refreshPlaces();
+    refreshVerdict();
 }
 
 const platform::TPicture& TSceneView::figureFrame() const
@@ -190,7 +175,7 @@ void TSceneView::repaintMoved(QRect& shown, const QRect& now)
     shown = now;
 }
 
-void TSceneView::ShowFigure()
+void TSceneView::refreshFigure()
 {
     const platform::TPicture* frame = &figureFrame();
     if (frame != figureFrameShown_) {
@@ -200,26 +185,52 @@ void TSceneView::ShowFigure()
     repaintMoved(figureShown_, PartRect(ScenePart::imgEmber));
 }
 
-void TSceneView::ShowVerdict()
+// The shore, the water with every number on it and the islands in their
+// colours (the fixed one black, the movable one green), where they were and
+// where they now are. The numbers are clipped to the water strip, whose place
+// repaints them all.
+void TSceneView::refreshPlaces()
 {
+    const PlacedFrom now{state_.Scene(),         state_.Layout(),         state_.Limit(),
+                         state_.IslandNumber(1), state_.IslandNumber(2), state_.FixedTag()};
+    if (placedFrom_ == now)
+        return;
+    placedFrom_ = now;
+    const auto repaint = [this](QRect& shown, const QRect& place) {
+        updatePiece(shown);
+        updatePiece(place);
+        shown = place;
+    };
+    repaint(shoreShown_, PartRect(ScenePart::pnlPart));
+    repaint(waterShown_, PartRect(ScenePart::pnlViz));
+    repaint(islandsShown_[0], PartRect(ScenePart::pnlHely1));
+    repaint(islandsShown_[1], PartRect(ScenePart::pnlHely2));
+}
+
+void TSceneView::refreshVerdict()
+{
+    const game::SceneSize scene = state_.Scene();
+    const VerdictFrom from{state_.Verdict(), state_.Exercise().expected, scene.width, scene.IslandTop()};
+    if (from == verdictFrom_)
+        return;
+    verdictFrom_ = from;
     const bool wasShown = !verdictText_.isEmpty();
-    const QString text = QString::fromStdString(state_.VerdictText());
-    if (!text.isEmpty())
-        verdictColour_ = look::ToQColor(state_.Verdict() == game::Verdict::Right ? clYellow : clRed);
     updatePiece(verdictShown_);
-    verdictText_ = text;
+    verdictText_ = QString::fromStdString(state_.VerdictText());
     verdictShown_ = QRect();
-    if (!text.isEmpty()) {
+    if (!verdictText_.isEmpty()) {
+        verdictColour_ = look::ToQColor(from.verdict == game::Verdict::Right ? clYellow : clRed);
         // Centred, as large as a label showing it, above the islands of the
         // scene as it is now: a scene resized under it places it again.
-        const QSize size =
-            QFontMetrics(verdictFont_).boundingRect(QRect(0, 0, 2000, 2000), TextFlags & ~Qt::AlignVCenter, text).size();
-        const int top = state_.Scene().IslandTop() - game::VerdictAboveIslands;
-        verdictShown_ = QRect(QPoint((width() - size.width()) / 2, top), size);
+        const QSize size = QFontMetrics(verdictFont_)
+                               .boundingRect(QRect(0, 0, 2000, 2000), TextFlags & ~Qt::AlignVCenter, verdictText_)
+                               .size();
+        const int top = from.islandTop - game::VerdictAboveIslands;
+        verdictShown_ = QRect(QPoint((from.sceneWidth - size.width()) / 2, top), size);
         updatePiece(verdictShown_);
     }
-    if (wasShown != !text.isEmpty())
-        announceVerdict(!text.isEmpty());
+    if (wasShown != !verdictText_.isEmpty())
+        announceVerdict(!verdictText_.isEmpty());
 }
 
 // The verdict is the scene's accessible child with the alert's role: told
@@ -247,18 +258,6 @@ QRect TSceneView::CloudRect(std::size_t index) const
 {
     const game::CloudRect& cloud = state_.Clouds()[index];
     return {cloud.left, cloud.top, cloud.width, cloud.height};
-}
-
-void TSceneView::ShowClouds()
-{
-    for (std::size_t i = 0; i < cloudsShown_.size(); ++i)
-        repaintMoved(cloudsShown_[i], CloudRect(i));
-}
-
-void TSceneView::ShowWaves()
-{
-    // Only the part of the strip within the scene is painted, and repainted.
-    repaintMoved(wavesShown_, PartRect(ScenePart::WaveStrip) & rect());
 }
 
 QRect TSceneView::numberRect(const QRect& water, int left, std::int32_t n) const
@@ -369,14 +368,12 @@ void TSceneView::paintIslands(QPainter& painter, const QRect& dirty)
     }
 }
 
-void TSceneView::SetFingerReach(int tag) { fingerReachIsland_ = tag; }
-
 int TSceneView::islandAt(const QPoint& point, double fingerReach) const
 {
-    // A finger near the island it reaches takes that island even over the
+    // A finger near the movable island takes that island even over the
     // other one; otherwise the island in front under the press.
-    if (fingerReachIsland_ != 0 && distance(PartRect(island(fingerReachIsland_)), point) <= fingerReach)
-        return fingerReachIsland_;
+    if (distance(PartRect(island(state_.MovableTag())), point) <= fingerReach)
+        return state_.MovableTag();
     for (const int tag : {state_.MovableTag(), state_.FixedTag()})
         if (PartRect(island(tag)).contains(point))
             return tag;

@@ -20,9 +20,6 @@ constexpr int DesignClientHeight = 453;
 constexpr int StripHeight = 41;            // px, each of the two strips
 constexpr int Panel3Width = 398;
 
-const char* const LimitEntries[] = {"10-ig",   "20-ig",   "50-ig",   "100-ig",   "200-ig",  "500-ig",
-                                    "1000-ig", "2000-ig", "5000-ig", "10000-ig", "30000-ig"};
-
 }  // namespace
 
 TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
@@ -115,7 +112,8 @@ void TfrmPlusszo::buildControlStrip()
         radio->setFocusPolicy(Qt::TabFocus);
     }
     rbPlusszo->setChecked(true);
-    // The click event fires when a button becomes checked.
+    // The click event fires when a button becomes checked; the state checks
+    // them itself without a click.
     connect(rbPlusszo, &QRadioButton::toggled, this, platform::Guard([this](bool on) {
                 if (on)
                     rbPlusszoClick();
@@ -139,14 +137,14 @@ void TfrmPlusszo::buildControlStrip()
     cobMax->setMaxVisibleItems(20);
     cobMax->setFont(smallWhite);
     SetColours(cobMax, StripColour, clWhite);
-    for (const char* entry : LimitEntries)
-        cobMax->addItem(QString::fromUtf8(entry));
+    for (const std::int32_t entry : game::LimitEntries)
+        cobMax->addItem(QString::fromStdString(game::LimitCaption(entry)));
     cobMax->setCurrentIndex(0);
     // A pick from the list, or any edit of the text; never a change made by code.
     // A list that is disabled (during a jump) reports nothing, whatever happens to its field.
-    connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int) {
+    connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int entry) {
                 if (!state_.Flying())
-                    limitChosen();
+                    limitPicked(entry);
             }));
     connect(cobMax->lineEdit(), &QLineEdit::textEdited, this,
             platform::Guard([this](const QString& text) { limitTextEdited(text); }));
@@ -215,9 +213,11 @@ void TfrmPlusszo::resizeEvent(QResizeEvent* event)
 
 void TfrmPlusszo::FormCreate()
 {
-    // A fresh state: the first cloud tick ahead, the figure facing right, the
-    // counters at 0, no jump yet, the limit 10; the scene's pieces as drawn.
+    // A fresh state, nothing of it shown yet: the first cloud tick ahead, the
+    // figure facing right, the counters at 0, no jump yet, the limit 10; the
+    // scene's pieces as drawn.
     state_ = game::GameState{};
+    shown_ = {};
     state_.SetPieces(pnlFo->Pieces());
     pnlFo->BuildWaveStrip();
     LoadSettings();
@@ -227,9 +227,6 @@ void TfrmPlusszo::FormCreate()
 
     pnlFo->BlendCloudsWithSky();
     state_.ParkClouds(frameGeometry().width());  // until the first tick
-    pnlFo->ShowClouds();
-    cobMaxChange();
-    ShowScore();
     NewExercise();
 }
 

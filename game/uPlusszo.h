@@ -2,15 +2,10 @@
 // answer, the score strip, the menu and the three timers.
 //
 // Every handler turns its input into one call on the game's state (state_)
-// and then shows the new state: the controls here, the scene through pnlFo.
-// The answer is held once, by the state; the box and the up-down show it.
-//
-// The files call one way: uPlusszo.cpp builds the window and connects each
-// control to its handler; Enter (uPlusszoKeys.cpp) presses the jump button
-// (uPlusszoTimers.cpp); the keyboard, the number pad (uPlusszoTouch.cpp) and
-// the jump may call the answer's handlers (uPlusszoInput.cpp) and the
-// exercise cycle (uPlusszoExercise.cpp); all of them call the state and the
-// shows (uPlusszoShow.cpp), which call nothing else of the window.
+// and then calls Refresh, the one place where the state is shown: the
+// controls, the score line, the number pad and the scene (pnlFo), each where
+// it changed since the last call. The answer is held once, by the state; the
+// box and the up-down show it. The window keeps no game state of its own.
 //
 // Glossary of the names the game's design uses:
 //   frmPlusszo      the main window, TfrmPlusszo
@@ -29,8 +24,9 @@
 //                   both show; the island follows it at a key's real release
 //   spbUj           the button: "Ugorj!" (jump) or "Új számítás" (new exercise)
 //   rbPlusszo/rbKivon  addition / subtraction, as chosen (GameState::AdditionChosen)
-//   cobMax          the limit list ("10-ig" .. "30000-ig", or a typed number);
-//                   its entry is GameState::LimitEntry, which the settings keep
+//   cobMax          the limit list ("10-ig" .. "30000-ig", or a typed number),
+//                   shown from GameState::LimitEntry and Limit; the entries'
+//                   numbers are game::LimitEntries
 //   lblOssz, lblHelyes, lblHelytelen  the score line; spbNullaz zeroes it
 //   tmrUgras        the jump timer; tmrHullam the waves (10 ms); tmrFelho the clouds (100 ms)
 //   Sg1, Vsrls1, Nevjegy1  the menu: help, purchase page, About
@@ -62,6 +58,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 class TouchPanel;
@@ -90,7 +88,6 @@ public:
     void SessionEnding();
     void FormResize();
     void spbUjClick();
-    void cobMaxChange();
     void rbPlusszoClick();
     void rbKivonClick();
     void spbNullazClick();
@@ -111,10 +108,15 @@ public:
     // Own operations
     void NewExercise();
     void ResetScore();
-    void ShowScore();
     void LoadSettings();
     std::optional<SettingsWriteError> SaveSettings();
     void SetFacing(bool right);
+
+    // Shows the state: whatever changed since the last call, in the controls,
+    // the score line, the number pad and the scene. A new exercise also ends
+    // the last one's jump clock and key release, and takes the keyboard to
+    // the answer unless it is at work elsewhere.
+    void Refresh();
 
     // The game's state, for reading: the window alone changes it.
     const game::GameState& State() const { return state_; }
@@ -171,21 +173,28 @@ private:
     void nameControls();
     void watchSessionEnd();
     void followStartChoices();            // after the settings are loaded
-    void operationChosen(bool subtraction);
-    void limitChosen();                   // by the child: the list, its field or the pad
+    // The child's choice of operation or limit, from the controls or the pad;
+    // each is handed on as the choice in force (uPlusszoStartChoices.cpp).
+    void operationPicked(bool addition);
+    void limitPicked(int entry);
+    void handOnChoice();
     // The side windows, once they exist, hand the keyboard back when they close
     // (uPlusszoPages.cpp).
     void followSideWindows();
     void sideWindowClosed();
 
-    // The state shown (uPlusszoShow.cpp): these read the state, fill the
-    // widgets and call nothing else of the window.
+    // The parts of Refresh (uPlusszoShow.cpp): each compares what it showed
+    // last with the state, fills its widgets where they differ and calls
+    // nothing else of the window. showExercise returns true for a new exercise.
+    bool showExercise();
     void showAnswer();
-    void showExercise();
-    void showJumpButton();
     void showControls();
+    void showJumpButton();
+    void showScore();
+    void showLimit();
     void showTouchPanel();
     void showRoundOnPad();
+    QString jumpCaption() const;
     void nameAnswerBox();
     void focusAnswerBox();   // unless the keyboard is at work elsewhere
     void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
@@ -208,6 +217,18 @@ private:
     void typeOnAnswer(int key, const QString& text);
 
     game::GameState state_;
+    // What the window's parts last showed of the state; empty: not shown yet.
+    struct Shown {
+        std::optional<int> exercise;  // GameState::ExerciseNumber
+        std::optional<std::int32_t> answer;
+        std::optional<std::tuple<bool, bool, bool>> controls;  // addition, flying, answer open
+        std::optional<bool> readyToJump;
+        std::optional<std::tuple<std::int32_t, std::int32_t, std::int32_t>> score;
+        std::optional<std::pair<int, std::int32_t>> limit;  // entry, number
+        std::optional<std::tuple<bool, bool, int, std::int32_t>> touchPanel;
+        std::optional<std::tuple<int, std::int32_t, game::Verdict>> round;
+    };
+    Shown shown_;
     QTimer* keyReleaseWait_ = nullptr;  // a key's release waiting to be seen as real
     int waitingReleaseKey_ = 0;
     int failedCloses_ = 0;         // closes in a row whose save failed

@@ -9,32 +9,20 @@
 
 void TfrmPlusszo::NewExercise()
 {
-    tmrUgras->stop();
-    forgetKeyRelease();  // a key of the last exercise
-    if (state_.NewExercise())
-        showAnswer();
-    showExercise();
-    focusAnswerBox();
-}
-
-void TfrmPlusszo::cobMaxChange()
-{
-    // A text outside 1..30000 (empty, no digits, 0, negative, too large) keeps
-    // the limit in force: no exercise is drawn for it.
-    if (!state_.ChooseLimit(cobMax->currentIndex(), TextToInt(cobMax->currentText().toStdString())))
-        return;
-    NewExercise();
+    state_.NewExercise();
+    Refresh();
 }
 
 void TfrmPlusszo::limitTextEdited(const QString& text)
 {
-    // A text of one's own selects no entry of the list (stored as -1); a text
-    // edited back to an entry's selects that entry. The list then always agrees
-    // with its text, so when the field loses the focus or takes Enter the combo
-    // box finds nothing to select and reports no pick of its own: the edit has
+    // A text of one's own selects no entry of the list; a text edited back to
+    // an entry's selects that entry. The list then always agrees with its
+    // text, so when the field loses the focus or takes Enter the combo box
+    // finds nothing to select and reports no pick of its own: the edit has
     // already been reported, once.
-    const int entry = cobMax->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (cobMax->currentIndex() != entry) {
+    const std::string typed = text.toStdString();
+    const int entry = game::LimitEntryNamed(typed);
+    if (!shown_.limit || shown_.limit->first != entry) {
         QLineEdit* edit = cobMax->lineEdit();
         const int cursor = edit->cursorPosition();
         const QSignalBlocker blocker(cobMax);
@@ -42,38 +30,35 @@ void TfrmPlusszo::limitTextEdited(const QString& text)
         cobMax->setEditText(text);
         edit->setCursorPosition(cursor);
     }
-    limitChosen();
+    // A text outside 1..30000 (empty, no digits, 0, negative, too large) keeps
+    // the limit in force: no exercise is drawn for it.
+    state_.ChooseLimitEntry(entry, TextToInt(typed));
+    // The field shows the child's text, which is this choice.
+    shown_.limit = std::pair{state_.LimitEntry(), state_.Limit()};
+    handOnChoice();
+    Refresh();
 }
 
-void TfrmPlusszo::rbPlusszoClick()
-{
-    if (state_.ChooseOperation(true))
-        NewExercise();
-}
+void TfrmPlusszo::rbPlusszoClick() { operationPicked(true); }
 
-void TfrmPlusszo::rbKivonClick()
-{
-    if (state_.ChooseOperation(false))
-        NewExercise();
-}
+void TfrmPlusszo::rbKivonClick() { operationPicked(false); }
 
 void TfrmPlusszo::spbNullazClick() { ResetScore(); }
 
 void TfrmPlusszo::ResetScore()
 {
     state_.ResetScore();
-    ShowScore();
+    Refresh();
 }
 
 void TfrmPlusszo::SetFacing(bool right)
 {
     state_.SetFacing(right);
-    pnlFo->ShowFigure();  // the figure turns at once
+    Refresh();  // the figure turns at once
 }
 
 void TfrmPlusszo::FormResize()
 {
     state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
-    pnlFo->ShowScene();
-    pnlFo->ShowVerdict();
+    Refresh();
 }

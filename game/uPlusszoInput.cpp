@@ -71,42 +71,42 @@ void TfrmPlusszo::forgetKeyRelease() { keyReleaseWait_->stop(); }
 // island follows it.
 void TfrmPlusszo::edtEredmKeyUp()
 {
-    if (state_.AnswerTyped(TextToInt(edtEredm->text().toStdString())))
-        showAnswer();
-    pnlFo->ShowScene();
+    state_.AnswerTyped(TextToInt(edtEredm->text().toStdString()));
+    Refresh();
 }
 
 // An arrow or the Up or Down key steps the answer; the island follows at the
 // release.
 void TfrmPlusszo::udEredmClick(int direction)
 {
-    if (state_.StepAnswer(direction))
-        showAnswer();
+    state_.StepAnswer(direction);
+    Refresh();
 }
 
 void TfrmPlusszo::udEredmMouseUp()
 {
     state_.MoveIslandToAnswer();
-    pnlFo->ShowScene();
+    Refresh();
 }
 
 void TfrmPlusszo::pnlHely2MouseDown(int island, Qt::MouseButton button, int x)
 {
     state_.PressIsland(island, button == Qt::LeftButton, x);
+    Refresh();
 }
 
+// Each step of a drag leaves the answer's text selected, so that a digit
+// typed next replaces it.
 void TfrmPlusszo::pnlHely2MouseMove(int, int x)
 {
-    const game::GameState::DragStep step = state_.DragTo(x);
-    if (!step.dragging)
-        return;
-    if (step.answerChanged)
-        showAnswer();
-    edtEredm->selectAll();
-    pnlFo->ShowScene();
+    const bool dragging = state_.DragTo(x).dragging;
+    Refresh();
+    if (dragging)
+        edtEredm->selectAll();
 }
 
 void TfrmPlusszo::pnlHely2MouseUp(int, Qt::MouseButton button)
 {
     state_.ReleaseIsland(button == Qt::LeftButton);
+    Refresh();
 }

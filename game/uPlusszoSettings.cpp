@@ -3,7 +3,6 @@
 #include "common/qt/FormPlacement.h"
 #include "game/uPlusszo.h"
 
-#include <QSignalBlocker>
 
 void TfrmPlusszo::LoadSettings()
 {
@@ -11,13 +10,12 @@ void TfrmPlusszo::LoadSettings()
     const SettingsSession settings(IniReadFileName());
     LoadFormPlacement(*this, settings);
     std::int32_t index = settings.ReadInteger("Beall", "Hatar", 0);
-    // An index the list does not have would leave an empty text and no limit;
-    // the first entry is taken instead.
-    if (index < 0 || index >= cobMax->count())
+    // An index the list does not have (a number of one's own is stored as
+    // -1) would leave an empty text and no limit; the first entry is taken
+    // instead.
+    if (index < 0 || index >= static_cast<std::int32_t>(game::LimitEntries.size()))
         index = 0;
-    // FormCreate applies the limit itself afterwards, once.
-    const QSignalBlocker quiet(cobMax);
-    cobMax->setCurrentIndex(index);
+    state_.ChooseLimitEntry(index);
 }
 
 std::optional<SettingsWriteError> TfrmPlusszo::SaveSettings()

@@ -7,40 +7,51 @@
 
 #include "platform/StartChoices.h"
 
-#include <QSignalBlocker>
+namespace {
+
+platform::StartOperation operationOf(bool addition)
+{
+    return addition ? platform::StartOperation::Addition : platform::StartOperation::Subtraction;
+}
+
+}  // namespace
 
 void TfrmPlusszo::followStartChoices()
 {
     const platform::StartRequest asked = platform::ProgramStartChoices().Asked();
     if (asked.operation)
         state_.ChooseOperation(*asked.operation == platform::StartOperation::Addition);
-    if (asked.limit) {
-        // An entry's number picks that entry; another number stands in the
-        // list as if a child had typed it. FormCreate takes the limit from the
-        // list's text afterwards; nothing is stored for a link's choice.
-        const QString number = QString::number(*asked.limit);
-        const int entry = cobMax->findText(number + QStringLiteral("-ig"), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        const QSignalBlocker quiet(cobMax);
-        cobMax->setCurrentIndex(entry);
-        if (entry < 0)
-            cobMax->setEditText(number);
-    }
-    connect(rbKivon, &QRadioButton::toggled, this, &TfrmPlusszo::operationChosen, Qt::UniqueConnection);
+    // An entry's number picks that entry; another number stands in the list
+    // as if a child had typed it. Nothing is stored for a link's choice.
+    if (asked.limit)
+        state_.ChooseLimitEntry(game::LimitEntryOf(*asked.limit), *asked.limit);
 }
 
-void TfrmPlusszo::operationChosen(bool subtraction)
+// A click on a radio button (or the pad's key) that changes the operation.
+void TfrmPlusszo::operationPicked(bool addition)
 {
-    const auto operation = subtraction ? platform::StartOperation::Subtraction : platform::StartOperation::Addition;
-    platform::ProgramStartChoices().RememberOperation(operation);
-    platform::ProgramStartChoices().ShowChoice(operation, state_.Limit());
+    if (addition == state_.AdditionChosen())
+        return;
+    state_.ChooseOperation(addition);
+    platform::ProgramStartChoices().RememberOperation(operationOf(addition));
+    handOnChoice();
+    Refresh();
 }
 
-// A limit the child picked or typed, applied by the list's change handler;
-// a text that is no limit leaves the one in force, which is shown again.
-void TfrmPlusszo::limitChosen()
+// An entry picked from the list or on the pad; one the list does not have
+// changes nothing.
+void TfrmPlusszo::limitPicked(int entry)
 {
-    cobMaxChange();
-    platform::ProgramStartChoices().ShowChoice(
-        state_.AdditionChosen() ? platform::StartOperation::Addition : platform::StartOperation::Subtraction,
-        state_.Limit());
+    if (entry < 0 || entry >= static_cast<int>(game::LimitEntries.size()))
+        return;
+    state_.ChooseLimitEntry(entry);
+    handOnChoice();
+    Refresh();
+}
+
+// The choice in force after a child's change; a text that is no limit leaves
+// the limit in force, which is handed on again.
+void TfrmPlusszo::handOnChoice()
+{
+    platform::ProgramStartChoices().ShowChoice(operationOf(state_.AdditionChosen()), state_.Limit());
 }

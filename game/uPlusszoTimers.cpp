@@ -18,7 +18,7 @@ void TfrmPlusszo::spbUjClick()
     if (QWidget* focus = focusWidget(); focus != nullptr && focus != this)
         setFocus(Qt::OtherFocusReason);
     state_.Launch();
-    showControls();
+    Refresh();
     tmrUgras->setInterval(game::CrouchInterval);
     tmrUgras->start();
 }
@@ -29,26 +29,19 @@ void TfrmPlusszo::tmrUgrasTimer()
     const int idleDraw =
         state_.JumpState() == game::JumpState::Idle ? static_cast<int>(ProgramRandom().Below(100)) : 0;
     const game::JumpTickResult result = state_.JumpTick(idleDraw);
-    pnlFo->ShowFigure();
     if (result.interval != 0)
         tmrUgras->setInterval(result.interval);
-    if (result.judged) {
-        showJumpButton();  // "Új számítás"
-        pnlFo->ShowVerdict();
-        ShowScore();
-    }
-    if (result.unlockControls)
-        showControls();
+    Refresh();  // the figure; once judged "Új számítás", the verdict and the score
 }
 
 void TfrmPlusszo::tmrHullamTimer()
 {
     state_.TickWaves();
-    pnlFo->ShowWaves();
+    Refresh();
 }
 
 void TfrmPlusszo::tmrFelhoTimer()
 {
     state_.TickClouds(frameGeometry().width());
-    pnlFo->ShowClouds();
+    Refresh();
 }

@@ -3,7 +3,8 @@
 // same whichever way the answer comes. A digit is typed into the answer box
 // as a key press and release (the island follows at the release), erase is
 // Backspace, the jump key presses "Ugorj!" / "Új számítás", and the
-// operation and the limit are picked as on the radio buttons and the list;
+// operation and the limit go to the state as the radio buttons' and the
+// list's picks do;
 // Súgó, Vásárlás and Névjegy open as from the menu, and Nullázás is the
 // score line's button.
 // Whatever the controls refuse (during a jump) changes nothing.
@@ -27,16 +28,19 @@ void TfrmPlusszo::connectTouchPanel()
                 if (!state_.Flying())
                     spbUj->click();
             }));
+    // A pick the game refuses (during a jump) may still stand on the pad as
+    // pressed: the pad is shown the state again whatever came of it.
     connect(touchPanel_, &platform::TouchPanel::OperationChosen, this, Guard([this](bool addition) {
-                (addition ? rbPlusszo : rbKivon)->click();
-                showTouchPanel();
+                shown_.touchPanel.reset();
+                if (!state_.Flying())
+                    operationPicked(addition);
+                Refresh();
             }));
     connect(touchPanel_, &platform::TouchPanel::LimitChosen, this, Guard([this](int entry) {
-                if (!state_.Flying() && entry >= 0 && entry < cobMax->count()) {
-                    cobMax->setCurrentIndex(entry);
-                    limitChosen();
-                }
-                showTouchPanel();
+                shown_.touchPanel.reset();
+                if (!state_.Flying())
+                    limitPicked(entry);
+                Refresh();
             }));
     connect(touchPanel_, &platform::TouchPanel::CommandPressed, this, Guard([this](platform::TouchPanel::Command command) {
                 switch (command) {
