@@ -3,6 +3,7 @@
 #include "common/Colours.h"
 #include "common/qt/PixelRoutines.h"
 #include "game/ColourWidgets.h"
+#include "game/SceneAccessible.h"
 #include "game/core/GameConstants.h"
 #include "game/core/Waves.h"
 #include "platform/FingerReach.h"
@@ -10,7 +11,6 @@
 #include "platform/RepaintMargin.h"
 #include "windows/FormLook.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -59,6 +59,7 @@ double distance(const QRect& rect, const QPoint& point)
 
 TSceneView::TSceneView(const game::GameState& state, QWidget* parent) : QFrame(parent), state_(state)
 {
+    InstallSceneAccessibility();
     SetColours(this, SkyColour);
     setGeometry(0, 0, game::DesignSceneWidth, game::DesignSceneHeight);
 
@@ -230,28 +231,7 @@ void TSceneView::refreshVerdict()
         updatePiece(verdictShown_);
     }
     if (wasShown != !verdictText_.isEmpty())
-        announceVerdict(!verdictText_.isEmpty());
-}
-
-// The verdict is the scene's accessible child with the alert's role: told
-// shown, a screen reader reads it out, and told gone, it forgets it. (Qt
-// hands the news on only while assistive technology listens.)
-void TSceneView::announceVerdict(bool shown)
-{
-    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(this);
-    if (scene == nullptr)
-        return;
-    for (int i = 0; i < scene->childCount(); ++i) {
-        QAccessibleInterface* child = scene->child(i);
-        if (child == nullptr || child->role() != QAccessible::AlertMessage)
-            continue;
-        QAccessibleEvent visibility(child, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&visibility);
-        if (shown) {
-            QAccessibleEvent alert(child, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    }
+        AnnounceVerdict(*this, !verdictText_.isEmpty());
 }
 
 QRect TSceneView::CloudRect(std::size_t index) const

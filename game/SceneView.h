@@ -6,7 +6,7 @@
 // finds the island under a press itself (the movable one in front) and
 // reports the press, the moves and the release as signals, for the main
 // window to hand to the state. To a screen reader the verdict is an alert,
-// announced when it appears (game/uPlusszoAccessible.cpp).
+// announced when it appears (game/SceneAccessible.cpp).
 #pragma once
 
 #include "game/core/GameState.h"
@@ -151,8 +151,6 @@ private:
     void refreshFigure();
     void refreshPlaces();
     void refreshVerdict();
-    // Tells a screen reader the verdict has appeared or gone.
-    void announceVerdict(bool shown);
     // A number label's place on the water strip, the water at left.
     QRect numberRect(const QRect& water, int left, std::int32_t n) const;
     void paintNumbers(QPainter& painter, const QRect& dirty);

@@ -1,19 +1,31 @@
-// The main window built: its menu, scene, control and score strips and
-// timers, each connected to its handler, and the start that fills them.
+// The main window built and wired: its menu, scene, control and score strips,
+// timers and the number pad, each control connected to its handler; the
+// window's layout at every size, and its names for a screen reader.
 #include "game/uPlusszo.h"
 
 #include "game/ColourWidgets.h"
 #include "game/MenuBarKeys.h"
 #include "game/core/GameConstants.h"
-#include "game/uPlusszoAccessible.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/TouchPanel.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 
 TfrmPlusszo* frmPlusszo = nullptr;
 
 namespace {
+
+// A plain QWidget that is a top-level window reports itself as a client area;
+// the main window is a window, named by its title.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TfrmPlusszo") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 constexpr int DesignClientWidth = 705;     // px, below the menu bar
 constexpr int DesignClientHeight = 453;
@@ -24,7 +36,7 @@ constexpr int Panel3Width = 398;
 
 TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
 {
-    InstallMainWindowAccessibility();
+    QAccessible::installFactory(mainWindowAccessible);  // once: installing again changes nothing
     setObjectName(QStringLiteral("frmPlusszo"));
     setWindowTitle(QStringLiteral("Kavrin Plusszo"));
     setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
@@ -211,25 +223,6 @@ void TfrmPlusszo::resizeEvent(QResizeEvent* event)
     platform::RunGuarded([this] { FormResize(); });
 }
 
-void TfrmPlusszo::FormCreate()
-{
-    // A fresh state, nothing of it shown yet: the first cloud tick ahead, the
-    // figure facing right, the counters at 0, no jump yet, the limit 10; the
-    // scene's pieces as drawn.
-    state_ = game::GameState{};
-    shown_ = {};
-    state_.SetPieces(pnlFo->Pieces());
-    pnlFo->BuildWaveStrip();
-    LoadSettings();
-    followStartChoices();
-    arrangeClientArea();
-    state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
-
-    pnlFo->BlendCloudsWithSky();
-    state_.ParkClouds(frameGeometry().width());  // until the first tick
-    NewExercise();
-}
-
 // Buttons, radio buttons, labels and menu items are named by their captions;
 // these controls have none of their own.
 void TfrmPlusszo::nameControls()
@@ -242,4 +235,46 @@ void TfrmPlusszo::nameControls()
     cobMax->lineEdit()->setAccessibleName(QStringLiteral("Számolás határa"));
     Label7->setBuddy(cobMax);
     nameAnswerBox();
+}
+
+void TfrmPlusszo::FormResize()
+{
+    state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
+    Refresh();
+}
+
+void TfrmPlusszo::connectTouchPanel()
+{
+    touchPanel_ = new platform::TouchPanel(this);
+    using platform::Guard;
+    connect(touchPanel_, &platform::TouchPanel::DigitPressed, this,
+            Guard([this](int digit) { typeOnAnswer(Qt::Key_0 + digit, QString::number(digit)); }));
+    connect(touchPanel_, &platform::TouchPanel::ErasePressed, this,
+            Guard([this] { typeOnAnswer(Qt::Key_Backspace, QString()); }));
+    connect(touchPanel_, &platform::TouchPanel::JumpPressed, this, Guard([this] {
+                if (!state_.Flying())
+                    spbUj->click();
+            }));
+    // A pick the game refuses (during a jump) may still stand on the pad as
+    // pressed: the pad is shown the state again whatever came of it.
+    connect(touchPanel_, &platform::TouchPanel::OperationChosen, this, Guard([this](bool addition) {
+                shown_.touchPanel.reset();
+                if (!state_.Flying())
+                    operationPicked(addition);
+                Refresh();
+            }));
+    connect(touchPanel_, &platform::TouchPanel::LimitChosen, this, Guard([this](int entry) {
+                shown_.touchPanel.reset();
+                if (!state_.Flying())
+                    limitPicked(entry);
+                Refresh();
+            }));
+    connect(touchPanel_, &platform::TouchPanel::CommandPressed, this, Guard([this](platform::TouchPanel::Command command) {
+                switch (command) {
+                case platform::TouchPanel::Command::Help: Sg1->trigger(); break;
+                case platform::TouchPanel::Command::Buy: Vsrls1->trigger(); break;
+                case platform::TouchPanel::Command::About: Nevjegy1->trigger(); break;
+                case platform::TouchPanel::Command::ResetScore: spbNullaz->click(); break;
+                }
+            }));
 }

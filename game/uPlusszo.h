@@ -7,6 +7,14 @@
 // it changed since the last call. The answer is held once, by the state; the
 // box and the up-down show it. The window keeps no game state of its own.
 //
+// The files follow a round: uPlusszo.cpp builds the window and wires each
+// control to its handler; uPlusszoAnswer.cpp takes every way an answer
+// arrives (keys, the up-down, the drag, the pad); uPlusszoRound.cpp is the
+// exercise cycle with the jump and the scenery's ticks; uPlusszoShow.cpp
+// shows; uPlusszoSitting.cpp starts and ends a sitting (the settings, the
+// close, a start link, the menu's pages). The scene is game/SceneView.h, its
+// accessible side game/SceneAccessible.cpp.
+//
 // Glossary of the names the game's design uses:
 //   frmPlusszo      the main window, TfrmPlusszo
 //   pnlFo           the scene (TSceneView). Painted by it from the state, each
@@ -163,29 +171,36 @@ private:
     platform::ClockTimer* tmrFelho = nullptr;
     platform::ClockTimer* tmrUgras = nullptr;
 
-    // Built and connected (uPlusszo.cpp; the session's end in uPlusszoClose.cpp,
-    // the start's choices in uPlusszoStartChoices.cpp)
+    // Built and wired (uPlusszo.cpp): the controls, the timers and the
+    // number pad for fingers, whose keys work the window as a finger or the
+    // keyboard would.
     void buildMenu();
     void buildControlStrip();
     void buildScoreStrip();
     void buildTimers();
     void arrangeClientArea();
     void nameControls();
-    void watchSessionEnd();
-    void followStartChoices();            // after the settings are loaded
-    // The child's choice of operation or limit, from the controls or the pad;
-    // each is handed on as the choice in force (uPlusszoStartChoices.cpp).
+    void connectTouchPanel();
+
+    // Every way an answer arrives (uPlusszoAnswer.cpp): the answer box's keys,
+    // Enter and the digits typed elsewhere, the pad's keys typed into the box.
+    void watchAnswerKeys();
+    void answerKeyReleased();  // a release that no repeat followed
+    void forgetKeyRelease();
+    void takeKeyReleaseNow();  // the waiting release counts at once
+    bool enterMeansJump(const QWidget* focus) const;  // Enter there means the button
+    void typeOnAnswer(int key, const QString& text);
+
+    // The exercise cycle (uPlusszoRound.cpp): the child's choice of operation
+    // or limit, from the controls or the pad.
     void operationPicked(bool addition);
     void limitPicked(int entry);
-    void handOnChoice();
-    // The side windows, once they exist, hand the keyboard back when they close
-    // (uPlusszoPages.cpp).
-    void followSideWindows();
-    void sideWindowClosed();
+    void limitTextEdited(const QString& text);
 
-    // The parts of Refresh (uPlusszoShow.cpp): each compares what it showed
-    // last with the state, fills its widgets where they differ and calls
-    // nothing else of the window. showExercise returns true for a new exercise.
+    // Showing (uPlusszoShow.cpp). The parts of Refresh: each compares what it
+    // showed last with the state, fills its widgets where they differ and
+    // calls nothing else of the window. showExercise returns true for a new
+    // exercise.
     bool showExercise();
     void showAnswer();
     void showControls();
@@ -199,22 +214,15 @@ private:
     void focusAnswerBox();   // unless the keyboard is at work elsewhere
     void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
 
-    // The limit typed into the list's field (uPlusszoExercise.cpp)
-    void limitTextEdited(const QString& text);
-
-    // The answer box's keys (uPlusszoInput.cpp)
-    void watchAnswerKeys();
-    void answerKeyReleased();  // a release that no repeat followed
-    void forgetKeyRelease();
-    void takeKeyReleaseNow();  // the waiting release counts at once
-
-    // Enter and the digits typed elsewhere (uPlusszoKeys.cpp)
-    bool enterMeansJump(const QWidget* focus) const;  // Enter there means the button
-
-    // The number pad for fingers (uPlusszoTouch.cpp): its keys work the
-    // controls as a finger or the keyboard would.
-    void connectTouchPanel();
-    void typeOnAnswer(int key, const QString& text);
+    // The start and the end of a sitting (uPlusszoSitting.cpp): what this
+    // start asks for, after the settings are loaded; each change the child
+    // makes handed on as the choice in force; the side windows, which hand
+    // the keyboard back to the round when they close; the session's end.
+    void followStartChoices();
+    void handOnChoice(bool operationChanged);
+    void followSideWindows();
+    void sideWindowClosed();
+    void watchSessionEnd();
 
     game::GameState state_;
     // What the window's parts last showed of the state; empty: not shown yet.
