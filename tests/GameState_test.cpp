@@ -204,9 +204,12 @@ TEST(GameState, ALimitChosenByEntryOrOwnNumberDrawsAnExerciseWithinIt)
         std::int32_t limit;
     };
     const Case cases[] = {
-        {10, 0, true, 10, 30000},  {OwnLimitEntry, 37, true, OwnLimitEntry, 37},
-        {OwnLimitEntry, 0, false, OwnLimitEntry, 37}, {OwnLimitEntry, 30001, false, OwnLimitEntry, 37},
-        {11, 0, false, OwnLimitEntry, 37},  {-2, 0, false, OwnLimitEntry, 37},
+        {10, 0, true, 10, 30000},
+        {OwnLimitEntry, 37, true, OwnLimitEntry, 37},
+        {OwnLimitEntry, 0, false, OwnLimitEntry, 37},
+        {OwnLimitEntry, 30001, false, OwnLimitEntry, 37},
+        {11, 0, false, OwnLimitEntry, 37},
+        {-2, 0, false, OwnLimitEntry, 37},
         {0, 99, true, 0, 10},
     };
     for (const Case& c : cases) {
