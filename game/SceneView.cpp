@@ -3,6 +3,7 @@
 #include "common/Colours.h"
 #include "common/qt/PixelRoutines.h"
 #include "game/ColourWidgets.h"
+#include "game/SceneAccessible.h"
 #include "game/core/GameConstants.h"
 #include "game/core/Waves.h"
 #include "platform/FingerReach.h"
@@ -10,7 +11,6 @@
 #include "platform/RepaintMargin.h"
 #include "windows/FormLook.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -59,6 +59,7 @@ double distance(const QRect& rect, const QPoint& point)
 
 TSceneView::TSceneView(const game::GameState& state, QWidget* parent) : QFrame(parent), state_(state)
 {
+    InstallSceneAccessibility();
     SetColours(this, SkyColour);
     setGeometry(0, 0, game::DesignSceneWidth, game::DesignSceneHeight);
 
@@ -123,8 +124,7 @@ void TSceneView::BuildWaveStrip()
         for (int i = 0; i < game::WaveTileCopies(width); ++i)
             painter.drawImage(QRect(tileWidth * i, 0, tileWidth, height), tile.Image(), QRect(0, 0, tileWidth, height));
     }
-    waveStrip_.Bitmap() = strip;
-    ShowWaves();
+    waveStrip_.Bitmap() = strip;  // shown by the next Refresh
 }
 
 void TSceneView::BlendCloudsWithSky()
@@ -135,29 +135,15 @@ void TSceneView::BlendCloudsWithSky()
         updatePiece(shown);
 }
 
-void TSceneView::ShowExercise()
+void TSceneView::Refresh()
 {
-    // The islands and their numbers in their colours.
-    for (const QRect& shown : islandsShown_)
-        updatePiece(shown);
-    updatePiece(waterShown_);
-    ShowFigure();
-}
-
-void TSceneView::ShowScene()
-{
-    // The shore and the water with every number on it, where they were and
-    // where they now are.
-    updatePiece(shoreShown_);
-    updatePiece(waterShown_);
-    shoreShown_ = PartRect(ScenePart::pnlPart);
-    waterShown_ = PartRect(ScenePart::pnlViz);
-    updatePiece(shoreShown_);
-    updatePiece(waterShown_);
-    repaintMoved(islandsShown_[0], PartRect(ScenePart::pnlHely1));
-    repaintMoved(islandsShown_[1], PartRect(ScenePart::pnlHely2));
-    ShowFigure();
-    ShowWaves();
+    for (std::size_t i = 0; i < cloudsShown_.size(); ++i)
+        repaintMoved(cloudsShown_[i], CloudRect(i));
+    // Only the part of the strip within the scene is painted, and repainted.
+    repaintMoved(wavesShown_, PartRect(ScenePart::WaveStrip) & rect());
+    refreshFigure();
+    refreshPlaces();
+    refreshVerdict();
 }
 
 const platform::TPicture& TSceneView::figureFrame() const
@@ -190,7 +176,7 @@ void TSceneView::repaintMoved(QRect& shown, const QRect& now)
     shown = now;
 }
 
-void TSceneView::ShowFigure()
+void TSceneView::refreshFigure()
 {
     const platform::TPicture* frame = &figureFrame();
     if (frame != figureFrameShown_) {
@@ -200,65 +186,58 @@ void TSceneView::ShowFigure()
     repaintMoved(figureShown_, PartRect(ScenePart::imgEmber));
 }
 
-void TSceneView::ShowVerdict()
+// The shore, the water with every number on it and the islands in their
+// colours (the fixed one black, the movable one green), where they were and
+// where they now are. The numbers are clipped to the water strip, whose place
+// repaints them all.
+void TSceneView::refreshPlaces()
 {
-    const bool wasShown = !verdictText_.isEmpty();
-    const QString text = QString::fromStdString(state_.VerdictText());
-    if (!text.isEmpty())
-        verdictColour_ = look::ToQColor(state_.Verdict() == game::Verdict::Right ? clYellow : clRed);
-    updatePiece(verdictShown_);
-    verdictText_ = text;
-    verdictShown_ = QRect();
-    if (!text.isEmpty()) {
-        // Placed where it appears, centred, as large as a label showing it;
-        // it stays there until the next exercise.
-        const QSize size =
-            QFontMetrics(verdictFont_).boundingRect(QRect(0, 0, 2000, 2000), TextFlags & ~Qt::AlignVCenter, text).size();
-        const int top = state_.Scene().IslandTop() - game::VerdictAboveIslands;
-        verdictShown_ = QRect(QPoint((width() - size.width()) / 2, top), size);
-        updatePiece(verdictShown_);
-    }
-    if (wasShown != !text.isEmpty())
-        announceVerdict(!text.isEmpty());
+    const PlacedFrom now{state_.Scene(),         state_.Layout(),         state_.Limit(),
+                         state_.IslandNumber(1), state_.IslandNumber(2), state_.FixedTag()};
+    if (placedFrom_ == now)
+        return;
+    placedFrom_ = now;
+    const auto repaint = [this](QRect& shown, const QRect& place) {
+        updatePiece(shown);
+        updatePiece(place);
+        shown = place;
+    };
+    repaint(shoreShown_, PartRect(ScenePart::pnlPart));
+    repaint(waterShown_, PartRect(ScenePart::pnlViz));
+    repaint(islandsShown_[0], PartRect(ScenePart::pnlHely1));
+    repaint(islandsShown_[1], PartRect(ScenePart::pnlHely2));
 }
 
-// The verdict is the scene's accessible child with the alert's role: told
-// shown, a screen reader reads it out, and told gone, it forgets it. (Qt
-// hands the news on only while assistive technology listens.)
-void TSceneView::announceVerdict(bool shown)
+void TSceneView::refreshVerdict()
 {
-    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(this);
-    if (scene == nullptr)
+    const game::SceneSize scene = state_.Scene();
+    const VerdictFrom from{state_.Verdict(), state_.Exercise().expected, scene.width, scene.IslandTop()};
+    if (from == verdictFrom_)
         return;
-    for (int i = 0; i < scene->childCount(); ++i) {
-        QAccessibleInterface* child = scene->child(i);
-        if (child == nullptr || child->role() != QAccessible::AlertMessage)
-            continue;
-        QAccessibleEvent visibility(child, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&visibility);
-        if (shown) {
-            QAccessibleEvent alert(child, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
+    verdictFrom_ = from;
+    const bool wasShown = !verdictText_.isEmpty();
+    updatePiece(verdictShown_);
+    verdictText_ = QString::fromStdString(state_.VerdictText());
+    verdictShown_ = QRect();
+    if (!verdictText_.isEmpty()) {
+        verdictColour_ = look::ToQColor(from.verdict == game::Verdict::Right ? clYellow : clRed);
+        // Centred, as large as a label showing it, above the islands of the
+        // scene as it is now: a scene resized under it places it again.
+        const QSize size = QFontMetrics(verdictFont_)
+                               .boundingRect(QRect(0, 0, 2000, 2000), TextFlags & ~Qt::AlignVCenter, verdictText_)
+                               .size();
+        const int top = from.islandTop - game::VerdictAboveIslands;
+        verdictShown_ = QRect(QPoint((from.sceneWidth - size.width()) / 2, top), size);
+        updatePiece(verdictShown_);
     }
+    if (wasShown != !verdictText_.isEmpty())
+        AnnounceVerdict(*this, !verdictText_.isEmpty());
 }
 
 QRect TSceneView::CloudRect(std::size_t index) const
 {
     const game::CloudRect& cloud = state_.Clouds()[index];
     return {cloud.left, cloud.top, cloud.width, cloud.height};
-}
-
-void TSceneView::ShowClouds()
-{
-    for (std::size_t i = 0; i < cloudsShown_.size(); ++i)
-        repaintMoved(cloudsShown_[i], CloudRect(i));
-}
-
-void TSceneView::ShowWaves()
-{
-    // Only the part of the strip within the scene is painted, and repainted.
-    repaintMoved(wavesShown_, PartRect(ScenePart::WaveStrip) & rect());
 }
 
 QRect TSceneView::numberRect(const QRect& water, int left, std::int32_t n) const
@@ -346,16 +325,16 @@ void TSceneView::paintEvent(QPaintEvent* event)
     for (std::size_t i = clouds_.size(); i-- > 0;)  // the first cloud in front of the others
         draw(cloudsDrawn_[i], clouds_[i], CloudRect(i), false);
     draw(figureDrawn_, figureFrame(), PartRect(ScenePart::imgEmber), true);
-    draw(wavesDrawn_, waveStrip_, PartRect(ScenePart::WaveStrip), true);
-    const QRect shore = PartRect(ScenePart::pnlPart);
-    if (shore.intersects(dirty))
-        painter.fillRect(shore, look::ToQColor(StripColour));
-    paintNumbers(painter, dirty);
     if (!verdictText_.isEmpty() && verdictShown_.intersects(dirty)) {
         painter.setFont(verdictFont_);
         painter.setPen(verdictColour_);
         painter.drawText(verdictShown_, TextFlags, verdictText_);
     }
+    draw(wavesDrawn_, waveStrip_, PartRect(ScenePart::WaveStrip), true);
+    const QRect shore = PartRect(ScenePart::pnlPart);
+    if (shore.intersects(dirty))
+        painter.fillRect(shore, look::ToQColor(StripColour));
+    paintNumbers(painter, dirty);
     paintIslands(painter, dirty);
 }
 
@@ -369,14 +348,12 @@ void TSceneView::paintIslands(QPainter& painter, const QRect& dirty)
     }
 }
 
-void TSceneView::SetFingerReach(int tag) { fingerReachIsland_ = tag; }
-
 int TSceneView::islandAt(const QPoint& point, double fingerReach) const
 {
-    // A finger near the island it reaches takes that island even over the
+    // A finger near the movable island takes that island even over the
     // other one; otherwise the island in front under the press.
-    if (fingerReachIsland_ != 0 && distance(PartRect(island(fingerReachIsland_)), point) <= fingerReach)
-        return fingerReachIsland_;
+    if (distance(PartRect(island(state_.MovableTag())), point) <= fingerReach)
+        return state_.MovableTag();
     for (const int tag : {state_.MovableTag(), state_.FixedTag()})
         if (PartRect(island(tag)).contains(point))
             return tag;

@@ -1,12 +1,12 @@
 // The scene: sky with the clouds, shore, water strip with the number line and
 // the waves, the two islands with their numbers, the figure and the verdict.
-// It is a picture of the game's state, all of it painted in paintEvent: every
-// Show... call only reads the state and asks for the pieces that changed to be
-// repainted where they were and where they now are. The scene finds the
-// island under a press itself (the movable one in front) and reports the
-// press, the moves and the release as signals, for the main window to hand to
-// the state. To a screen reader the verdict is an alert, announced when it
-// appears (game/uPlusszoAccessible.cpp).
+// It is a picture of the game's state, all of it painted in paintEvent:
+// Refresh reads the state and asks for the pieces that changed since the last
+// call to be repainted where they were and where they now are. The scene
+// finds the island under a press itself (the movable one in front) and
+// reports the press, the moves and the release as signals, for the main
+// window to hand to the state. To a screen reader the verdict is an alert,
+// announced when it appears (game/SceneAccessible.cpp).
 #pragma once
 
 #include "game/core/GameState.h"
@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
@@ -35,24 +36,12 @@ public:
     // The clouds are lightened into the sky's colour once, at start.
     void BlendCloudsWithSky();
 
-    // The exercise: which island is fixed (black) and which movable (green),
-    // the fixed island's number and the figure standing in its first frame.
-    void ShowExercise();
-    // Every piece where the state's layout puts it, numbers and figure included.
-    void ShowScene();
-    // The figure where the state has it, in its frame, facing its way: the
-    // frame as drawn (facing right) or its mirrored copy.
-    void ShowFigure();
-    // The verdict above the islands, or nothing while there is none. It stays
-    // where it appeared until the next exercise, and is announced to a screen
-    // reader when it appears.
-    void ShowVerdict();
-    void ShowClouds();
-    void ShowWaves();
-    // A finger that lands near this island (1 or 2) picks it up, as far as
-    // the platform's finger reaches; the other island is reached only where
-    // it is.
-    void SetFingerReach(int tag);
+    // Shows the state: every piece where the state puts it, in its colours,
+    // the figure in its frame facing its way (the frame as drawn, facing
+    // right, or its mirrored copy), the verdict centred above the islands or
+    // nothing while there is none. Only what changed since the last call is
+    // repainted; the verdict is announced to a screen reader as it appears.
+    void Refresh();
 
     // The painted pieces, named as the game's design names them.
     enum class ScenePart {
@@ -84,12 +73,12 @@ signals:
 
 protected:
     // The sky is the filled background; over it, back to front, the clouds
-    // (the first in front of the others), the figure, the wave strip, the
-    // shore, the water with its numbers (the movable island's in front), the
-    // verdict, the fixed island and the movable one.
+    // (the first in front of the others), the figure, the verdict, the wave
+    // strip, the shore, the water with its numbers (the movable island's in
+    // front), the fixed island and the movable one.
     void paintEvent(QPaintEvent* event) override;
-    // A press on an island, or within a finger's reach of the one named by
-    // SetFingerReach, picks that island; it gets the moves and the releases
+    // A press on an island, or within a finger's reach of the movable one
+    // (as far as the platform's finger reaches), picks that island; it gets the moves and the releases
     // until the last button is up. Elsewhere the scene takes no press.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -112,8 +101,8 @@ private:
     std::array<platform::DrawnPicture, 6> cloudsDrawn_;
     platform::DrawnPicture figureDrawn_;
     platform::DrawnPicture wavesDrawn_;
-    // Where each painted piece was last asked to be painted, and the frame the
-    // figure showed: a change repaints only the old and the new place.
+    // Where each painted piece was last asked to be painted, and what it
+    // showed: a change repaints only the old and the new place.
     std::array<QRect, 6> cloudsShown_{};
     QRect figureShown_;
     const platform::TPicture* figureFrameShown_ = nullptr;
@@ -121,16 +110,33 @@ private:
     QRect shoreShown_;
     QRect waterShown_;
     std::array<QRect, 2> islandsShown_{};  // island Tag 1 and 2
-    // The verdict as it appeared: its text (empty while there is none), its
-    // colour and its place, kept until the next exercise.
+    // What the shore, the water with its numbers and the islands were placed
+    // and coloured from: while it stays, none of them has changed.
+    struct PlacedFrom {
+        game::SceneSize scene;
+        game::SceneLayout layout;
+        std::int32_t limit = 0, number1 = 0, number2 = 0;
+        int fixedTag = 0;
+        bool operator==(const PlacedFrom&) const = default;
+    };
+    std::optional<PlacedFrom> placedFrom_;
+    // The verdict as last shown, from the state: its text (empty while there
+    // is none), its colour and its place; and what they were made from.
+    struct VerdictFrom {
+        game::Verdict verdict = game::Verdict::None;
+        std::int32_t expected = 0;
+        int sceneWidth = 0;
+        int islandTop = 0;
+        bool operator==(const VerdictFrom&) const = default;
+    };
+    VerdictFrom verdictFrom_;
     QString verdictText_;
     QColor verdictColour_;
     QRect verdictShown_;
     QFont verdictFont_;
     // The island a press picked (1 or 2), until its last button is up; 0
-    // while none. The island a finger reaches from beside it.
+    // while none.
     int pressedIsland_ = 0;
-    int fingerReachIsland_ = 0;
     // The numbers' font and a number label's height in it.
     QFont numberFont_;
     int numberHeight_ = 0;
@@ -141,8 +147,10 @@ private:
     // x within the island, as the island's own mouse events would give it.
     int withinIsland(int tag, const QMouseEvent& event) const;
     void paintIslands(QPainter& painter, const QRect& dirty);
-    // Tells a screen reader the verdict has appeared or gone.
-    void announceVerdict(bool shown);
+    // The parts of Refresh: each repaints what changed of its pieces.
+    void refreshFigure();
+    void refreshPlaces();
+    void refreshVerdict();
     // A number label's place on the water strip, the water at left.
     QRect numberRect(const QRect& water, int left, std::int32_t n) const;
     void paintNumbers(QPainter& painter, const QRect& dirty);

@@ -1,33 +1,42 @@
-// The main window built: its menu, scene, control and score strips and
-// timers, each connected to its handler, and the start that fills them.
+// The main window built and wired: its menu, scene, control and score strips,
+// timers and the number pad, each control connected to its handler; the
+// window's layout at every size, and its names for a screen reader.
 #include "game/uPlusszo.h"
 
 #include "game/ColourWidgets.h"
 #include "game/MenuBarKeys.h"
 #include "game/core/GameConstants.h"
-#include "game/uPlusszoAccessible.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/TouchPanel.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 
 TfrmPlusszo* frmPlusszo = nullptr;
 
 namespace {
+
+// A plain QWidget that is a top-level window reports itself as a client area;
+// the main window is a window, named by its title.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TfrmPlusszo") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
 
 constexpr int DesignClientWidth = 705;     // px, below the menu bar
 constexpr int DesignClientHeight = 453;
 constexpr int StripHeight = 41;            // px, each of the two strips
 constexpr int Panel3Width = 398;
 
-const char* const LimitEntries[] = {"10-ig",   "20-ig",   "50-ig",   "100-ig",   "200-ig",  "500-ig",
-                                    "1000-ig", "2000-ig", "5000-ig", "10000-ig", "30000-ig"};
-
 }  // namespace
 
 TfrmPlusszo::TfrmPlusszo(QWidget* parent) : QWidget(parent)
 {
-    InstallMainWindowAccessibility();
+    QAccessible::installFactory(mainWindowAccessible);  // once: installing again changes nothing
     setObjectName(QStringLiteral("frmPlusszo"));
     setWindowTitle(QStringLiteral("Kavrin Plusszo"));
     setWindowIcon(platform::PngIcon(QStringLiteral(":/assets/plusszo.png")));
@@ -115,7 +124,8 @@ void TfrmPlusszo::buildControlStrip()
         radio->setFocusPolicy(Qt::TabFocus);
     }
     rbPlusszo->setChecked(true);
-    // The click event fires when a button becomes checked.
+    // The click event fires when a button becomes checked; the state checks
+    // them itself without a click.
     connect(rbPlusszo, &QRadioButton::toggled, this, platform::Guard([this](bool on) {
                 if (on)
                     rbPlusszoClick();
@@ -139,14 +149,14 @@ void TfrmPlusszo::buildControlStrip()
     cobMax->setMaxVisibleItems(20);
     cobMax->setFont(smallWhite);
     SetColours(cobMax, StripColour, clWhite);
-    for (const char* entry : LimitEntries)
-        cobMax->addItem(QString::fromUtf8(entry));
+    for (const std::int32_t entry : game::LimitEntries)
+        cobMax->addItem(QString::fromStdString(game::LimitCaption(entry)));
     cobMax->setCurrentIndex(0);
     // A pick from the list, or any edit of the text; never a change made by code.
     // A list that is disabled (during a jump) reports nothing, whatever happens to its field.
-    connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int) {
+    connect(cobMax, &QComboBox::activated, this, platform::Guard([this](int entry) {
                 if (!state_.Flying())
-                    limitChosen();
+                    limitPicked(entry);
             }));
     connect(cobMax->lineEdit(), &QLineEdit::textEdited, this,
             platform::Guard([this](const QString& text) { limitTextEdited(text); }));
@@ -213,26 +223,6 @@ void TfrmPlusszo::resizeEvent(QResizeEvent* event)
     platform::RunGuarded([this] { FormResize(); });
 }
 
-void TfrmPlusszo::FormCreate()
-{
-    // A fresh state: the first cloud tick ahead, the figure facing right, the
-    // counters at 0, no jump yet, the limit 10; the scene's pieces as drawn.
-    state_ = game::GameState{};
-    state_.SetPieces(pnlFo->Pieces());
-    pnlFo->BuildWaveStrip();
-    LoadSettings();
-    followStartChoices();
-    arrangeClientArea();
-    state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
-
-    pnlFo->BlendCloudsWithSky();
-    state_.ParkClouds(frameGeometry().width());  // until the first tick
-    pnlFo->ShowClouds();
-    cobMaxChange();
-    ShowScore();
-    NewExercise();
-}
-
 // Buttons, radio buttons, labels and menu items are named by their captions;
 // these controls have none of their own.
 void TfrmPlusszo::nameControls()
@@ -245,4 +235,46 @@ void TfrmPlusszo::nameControls()
     cobMax->lineEdit()->setAccessibleName(QStringLiteral("Számolás határa"));
     Label7->setBuddy(cobMax);
     nameAnswerBox();
+}
+
+void TfrmPlusszo::FormResize()
+{
+    state_.SetSceneSize({pnlFo->width(), pnlFo->height()});
+    Refresh();
+}
+
+void TfrmPlusszo::connectTouchPanel()
+{
+    touchPanel_ = new platform::TouchPanel(this);
+    using platform::Guard;
+    connect(touchPanel_, &platform::TouchPanel::DigitPressed, this,
+            Guard([this](int digit) { typeOnAnswer(Qt::Key_0 + digit, QString::number(digit)); }));
+    connect(touchPanel_, &platform::TouchPanel::ErasePressed, this,
+            Guard([this] { typeOnAnswer(Qt::Key_Backspace, QString()); }));
+    connect(touchPanel_, &platform::TouchPanel::JumpPressed, this, Guard([this] {
+                if (!state_.Flying())
+                    spbUj->click();
+            }));
+    // A pick the game refuses (during a jump) may still stand on the pad as
+    // pressed: the pad is shown the state again whatever came of it.
+    connect(touchPanel_, &platform::TouchPanel::OperationChosen, this, Guard([this](bool addition) {
+                shown_.touchPanel.reset();
+                if (!state_.Flying())
+                    operationPicked(addition);
+                Refresh();
+            }));
+    connect(touchPanel_, &platform::TouchPanel::LimitChosen, this, Guard([this](int entry) {
+                shown_.touchPanel.reset();
+                if (!state_.Flying())
+                    limitPicked(entry);
+                Refresh();
+            }));
+    connect(touchPanel_, &platform::TouchPanel::CommandPressed, this, Guard([this](platform::TouchPanel::Command command) {
+                switch (command) {
+                case platform::TouchPanel::Command::Help: Sg1->trigger(); break;
+                case platform::TouchPanel::Command::Buy: Vsrls1->trigger(); break;
+                case platform::TouchPanel::Command::About: Nevjegy1->trigger(); break;
+                case platform::TouchPanel::Command::ResetScore: spbNullaz->click(); break;
+                }
+            }));
 }

@@ -2,15 +2,18 @@
 // answer, the score strip, the menu and the three timers.
 //
 // Every handler turns its input into one call on the game's state (state_)
-// and then shows the new state: the controls here, the scene through pnlFo.
-// The answer is held once, by the state; the box and the up-down show it.
+// and then calls Refresh, the one place where the state is shown: the
+// controls, the score line, the number pad and the scene (pnlFo), each where
+// it changed since the last call. The answer is held once, by the state; the
+// box and the up-down show it. The window keeps no game state of its own.
 //
-// The files call one way: uPlusszo.cpp builds the window and connects each
-// control to its handler; Enter (uPlusszoKeys.cpp) presses the jump button
-// (uPlusszoTimers.cpp); the keyboard, the number pad (uPlusszoTouch.cpp) and
-// the jump may call the answer's handlers (uPlusszoInput.cpp) and the
-// exercise cycle (uPlusszoExercise.cpp); all of them call the state and the
-// shows (uPlusszoShow.cpp), which call nothing else of the window.
+// The files follow a round: uPlusszo.cpp builds the window and wires each
+// control to its handler; uPlusszoAnswer.cpp takes every way an answer
+// arrives (keys, the up-down, the drag, the pad); uPlusszoRound.cpp is the
+// exercise cycle with the jump and the scenery's ticks; uPlusszoShow.cpp
+// shows; uPlusszoSitting.cpp starts and ends a sitting (the settings, the
+// close, a start link, the menu's pages). The scene is game/SceneView.h, its
+// accessible side game/SceneAccessible.cpp.
 //
 // Glossary of the names the game's design uses:
 //   frmPlusszo      the main window, TfrmPlusszo
@@ -29,8 +32,9 @@
 //                   both show; the island follows it at a key's real release
 //   spbUj           the button: "Ugorj!" (jump) or "Új számítás" (new exercise)
 //   rbPlusszo/rbKivon  addition / subtraction, as chosen (GameState::AdditionChosen)
-//   cobMax          the limit list ("10-ig" .. "30000-ig", or a typed number);
-//                   its entry is GameState::LimitEntry, which the settings keep
+//   cobMax          the limit list ("10-ig" .. "30000-ig", or a typed number),
+//                   shown from GameState::LimitEntry and Limit; the entries'
+//                   numbers are game::LimitEntries
 //   lblOssz, lblHelyes, lblHelytelen  the score line; spbNullaz zeroes it
 //   tmrUgras        the jump timer; tmrHullam the waves (10 ms); tmrFelho the clouds (100 ms)
 //   Sg1, Vsrls1, Nevjegy1  the menu: help, purchase page, About
@@ -62,6 +66,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace platform {
 class TouchPanel;
@@ -90,7 +96,6 @@ public:
     void SessionEnding();
     void FormResize();
     void spbUjClick();
-    void cobMaxChange();
     void rbPlusszoClick();
     void rbKivonClick();
     void spbNullazClick();
@@ -111,10 +116,15 @@ public:
     // Own operations
     void NewExercise();
     void ResetScore();
-    void ShowScore();
     void LoadSettings();
     std::optional<SettingsWriteError> SaveSettings();
     void SetFacing(bool right);
+
+    // Shows the state: whatever changed since the last call, in the controls,
+    // the score line, the number pad and the scene. A new exercise also ends
+    // the last one's jump clock and key release, and takes the keyboard to
+    // the answer unless it is at work elsewhere.
+    void Refresh();
 
     // The game's state, for reading: the window alone changes it.
     const game::GameState& State() const { return state_; }
@@ -161,49 +171,72 @@ private:
     platform::ClockTimer* tmrFelho = nullptr;
     platform::ClockTimer* tmrUgras = nullptr;
 
-    // Built and connected (uPlusszo.cpp; the session's end in uPlusszoClose.cpp,
-    // the start's choices in uPlusszoStartChoices.cpp)
+    // Built and wired (uPlusszo.cpp): the controls, the timers and the
+    // number pad for fingers, whose keys work the window as a finger or the
+    // keyboard would.
     void buildMenu();
     void buildControlStrip();
     void buildScoreStrip();
     void buildTimers();
     void arrangeClientArea();
     void nameControls();
-    void watchSessionEnd();
-    void followStartChoices();            // after the settings are loaded
-    void operationChosen(bool subtraction);
-    void limitChosen();                   // by the child: the list, its field or the pad
+    void connectTouchPanel();
 
-    // The state shown (uPlusszoShow.cpp): these read the state, fill the
-    // widgets and call nothing else of the window.
-    void showAnswer();
-    void showExercise();
-    void showJumpButton();
-    void showControls();
-    void showTouchPanel();
-    void showRoundOnPad();
-    void nameAnswerBox();
-    void focusAnswerBox();   // unless the keyboard is at work elsewhere
-    void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
-
-    // The limit typed into the list's field (uPlusszoExercise.cpp)
-    void limitTextEdited(const QString& text);
-
-    // The answer box's keys (uPlusszoInput.cpp)
+    // Every way an answer arrives (uPlusszoAnswer.cpp): the answer box's keys,
+    // Enter and the digits typed elsewhere, the pad's keys typed into the box.
     void watchAnswerKeys();
     void answerKeyReleased();  // a release that no repeat followed
     void forgetKeyRelease();
     void takeKeyReleaseNow();  // the waiting release counts at once
-
-    // Enter and the digits typed elsewhere (uPlusszoKeys.cpp)
     bool enterMeansJump(const QWidget* focus) const;  // Enter there means the button
-
-    // The number pad for fingers (uPlusszoTouch.cpp): its keys work the
-    // controls as a finger or the keyboard would.
-    void connectTouchPanel();
     void typeOnAnswer(int key, const QString& text);
 
+    // The exercise cycle (uPlusszoRound.cpp): the child's choice of operation
+    // or limit, from the controls or the pad.
+    void operationPicked(bool addition);
+    void limitPicked(int entry);
+    void limitTextEdited(const QString& text);
+
+    // Showing (uPlusszoShow.cpp). The parts of Refresh: each compares what it
+    // showed last with the state, fills its widgets where they differ and
+    // calls nothing else of the window. showExercise returns true for a new
+    // exercise.
+    bool showExercise();
+    void showAnswer();
+    void showControls();
+    void showJumpButton();
+    void showScore();
+    void showLimit();
+    void showTouchPanel();
+    void showRoundOnPad();
+    QString jumpCaption() const;
+    void nameAnswerBox();
+    void focusAnswerBox();   // unless the keyboard is at work elsewhere
+    void takeAnswerFocus();  // from wherever it is: after a radio button, the limit list
+
+    // The start and the end of a sitting (uPlusszoSitting.cpp): what this
+    // start asks for, after the settings are loaded; each change the child
+    // makes handed on as the choice in force; the side windows, which hand
+    // the keyboard back to the round when they close; the session's end.
+    void followStartChoices();
+    void handOnChoice(bool operationChanged);
+    void followSideWindows();
+    void sideWindowClosed();
+    void watchSessionEnd();
+
     game::GameState state_;
+    // What the window's parts last showed of the state; empty: not shown yet.
+    struct Shown {
+        std::optional<int> exercise;  // GameState::ExerciseNumber
+        std::optional<std::int32_t> answer;
+        std::optional<std::tuple<bool, bool, bool>> controls;  // addition, flying, answer open
+        std::optional<bool> readyToJump;
+        std::optional<std::tuple<std::int32_t, std::int32_t, std::int32_t>> score;
+        std::optional<std::pair<int, std::int32_t>> limit;  // entry, number
+        std::optional<std::tuple<bool, bool, int, std::int32_t>> touchPanel;
+        std::optional<std::tuple<int, std::int32_t, game::Verdict>> round;
+    };
+    Shown shown_;
     QTimer* keyReleaseWait_ = nullptr;  // a key's release waiting to be seen as real
     int waitingReleaseKey_ = 0;
     int failedCloses_ = 0;         // closes in a row whose save failed

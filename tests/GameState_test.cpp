@@ -184,3 +184,45 @@ TEST(GameState, ResizingAfterTheVerdictKeepsTheFigureWhereItCameDown)
 }
 
 }  // namespace
+
+// The limit list's choice, whoever makes it: an entry takes its number, a
+// number of one's own only from 1 to 30000, an entry the list lacks nothing;
+// a limit taken draws a new exercise within it, once there is an exercise.
+TEST(GameState, ALimitChosenByEntryOrOwnNumberDrawsAnExerciseWithinIt)
+{
+    GameState state;
+    EXPECT_TRUE(state.ChooseLimitEntry(3));  // before the first exercise: nothing drawn
+    EXPECT_EQ(state.ExerciseNumber(), 0);
+    EXPECT_EQ(state.Limit(), 100);
+
+    state = threePlusFive();
+    struct Case {
+        int entry;
+        std::int64_t own;
+        bool taken;
+        int limitEntry;  // what the settings then keep
+        std::int32_t limit;
+    };
+    const Case cases[] = {
+        {10, 0, true, 10, 30000},
+        {OwnLimitEntry, 37, true, OwnLimitEntry, 37},
+        {OwnLimitEntry, 0, false, OwnLimitEntry, 37},
+        {OwnLimitEntry, 30001, false, OwnLimitEntry, 37},
+        {11, 0, false, OwnLimitEntry, 37},
+        {-2, 0, false, OwnLimitEntry, 37},
+        {0, 99, true, 0, 10},
+    };
+    for (const Case& c : cases) {
+        const int before = state.ExerciseNumber();
+        EXPECT_EQ(state.ChooseLimitEntry(c.entry, c.own), c.taken) << c.entry << " " << c.own;
+        EXPECT_EQ(state.LimitEntry(), c.limitEntry) << c.entry << " " << c.own;
+        EXPECT_EQ(state.Limit(), c.limit) << c.entry << " " << c.own;
+        EXPECT_EQ(state.ExerciseNumber(), before + (c.taken ? 1 : 0)) << c.entry << " " << c.own;
+        EXPECT_LE(state.NumLarge(), state.Limit());
+    }
+    EXPECT_EQ(LimitEntryOf(20), 1);
+    EXPECT_EQ(LimitEntryOf(37), OwnLimitEntry);
+    EXPECT_EQ(LimitEntryNamed("20-ig"), 1);
+    for (const char* other : {"20", "20-IG", "20-i", " 20-ig"})
+        EXPECT_EQ(LimitEntryNamed(other), OwnLimitEntry) << other;
+}

@@ -37,7 +37,7 @@ public:
         window.NewExercise();
         game::GameStateTestAccess::SetPair(window.state_, small, large);
         window.state_.Setup(addition);
-        window.showExercise();
+        window.Refresh();
     }
 
     // A key released in the answer box with no press of it following: the

@@ -382,7 +382,7 @@ TEST_F(MainWindowTest, OperationSwitchDrawsOnlyWhenItChanges)
 TEST_F(MainWindowTest, LimitComesFromTheListTextAndUnusableTextKeepsIt)
 {
     ui().cobMax()->setCurrentIndex(10);
-    window->cobMaxChange();
+    emit ui().cobMax()->activated(10);
     EXPECT_EQ(state().Limit(), 30000);
     EXPECT_EQ(scene().PartText(Part::lblVeg), "30000");
     EXPECT_GE(state().NumSmall(), 3000);
@@ -392,7 +392,7 @@ TEST_F(MainWindowTest, LimitComesFromTheListTextAndUnusableTextKeepsIt)
     QLineEdit* text = ui().cobMax()->lineEdit();
     for (const char* unusable : {"", "abc", "0", "-5", "40000"}) {
         text->setText(unusable);
-        window->cobMaxChange();
+        emit text->textEdited(unusable);
         EXPECT_EQ(state().Limit(), 30000) << unusable;
     }
     text->clear();

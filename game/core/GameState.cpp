@@ -7,24 +7,27 @@
 
 namespace game {
 
-bool GameState::TakeLimit(std::int64_t typed)
+bool GameState::ChooseLimitEntry(int entry, std::int64_t own)
 {
-    if (!IsUsableLimit(typed))
+    if (entry != OwnLimitEntry && (entry < 0 || entry >= static_cast<int>(LimitEntries.size())))
         return false;
-    limit_ = static_cast<std::int32_t>(typed);
-    return true;
-}
-
-bool GameState::ChooseLimit(int entry, std::int64_t typed)
-{
     limitEntry_ = entry;
-    return TakeLimit(typed);
+    const std::int64_t limit = entry == OwnLimitEntry ? own : LimitEntries[static_cast<std::size_t>(entry)];
+    if (!IsUsableLimit(limit))
+        return false;
+    limit_ = static_cast<std::int32_t>(limit);
+    if (exerciseSet_)
+        NewExercise();
+    return true;
 }
 
 bool GameState::ChooseOperation(bool addition)
 {
     additionChosen_ = addition;
-    return addition != setup_.addMode;
+    if (!exerciseSet_ || addition == setup_.addMode)
+        return false;
+    NewExercise();
+    return true;
 }
 
 bool GameState::NewExercise()
@@ -65,6 +68,7 @@ void GameState::Setup(bool addition)
     frame_ = JumpFrame::Standing;
     movableNumber_ = 0;
     exerciseSet_ = true;
+    ++exerciseNumber_;
     LayoutScene();
 }
 

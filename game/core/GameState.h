@@ -10,6 +10,7 @@
 #include "game/core/Exercise.h"
 #include "game/core/FlightNotes.h"
 #include "game/core/JumpMotion.h"
+#include "game/core/LimitEntries.h"
 #include "game/core/NumberLine.h"
 #include "game/core/SceneGeometry.h"
 #include "game/core/Score.h"
@@ -28,25 +29,30 @@ enum class Verdict { None, Right, Wrong };
 
 class GameState {
 public:
-    // The limit of the numbers, 10 at start. A number typed into the limit list
-    // is taken only from 1 to 30000; taking it returns true.
+    // The limit of the numbers, 10 at start.
     std::int32_t Limit() const { return limit_; }
-    bool TakeLimit(std::int64_t typed);
-    // The limit list's choice: the entry picked (0 for "10-ig" .. 10 for
-    // "30000-ig", -1 for a number of one's own, which the settings keep) and
-    // the number its text reads as. Returns true when the limit was taken.
-    bool ChooseLimit(int entry, std::int64_t typed);
+    // The limit list's choice, from the list, its field, the settings, a link
+    // or the number pad: an entry of LimitEntries (0 for "10-ig" .. 10 for
+    // "30000-ig") takes its number; OwnLimitEntry takes the number of one's
+    // own, only from 1 to 30000. A limit taken draws a new exercise (once
+    // there is one) and returns true; an entry the list does not have changes
+    // nothing, and a number that is no limit keeps the limit in force.
+    bool ChooseLimitEntry(int entry, std::int64_t own = 0);
+    // The entry chosen last, which the settings keep (OwnLimitEntry for a number of one's own).
     int LimitEntry() const { return limitEntry_; }
 
-    // The operation the child chose; the next exercise is of that kind.
-    // Choosing returns true when the exercise on show is of the other kind,
-    // so that a new one is due.
+    // The operation the child chose; the next exercise is of that kind. When
+    // the exercise on show is of the other kind, a new one is drawn (once
+    // there is one) and choosing returns true.
     bool AdditionChosen() const { return additionChosen_; }
     bool ChooseOperation(bool addition);
 
     // The next exercise, of the chosen kind: a pair drawn, then set up.
     // Returns true when the answer changed.
     bool NewExercise();
+    // Counts the exercises set up, so that a view tells a new one from the
+    // last even when it is the same sum; 0 before the first.
+    int ExerciseNumber() const { return exerciseNumber_; }
 
     // A new exercise: a pair drawn within the limit, the answer back to 0, no
     // verdict, the button ready for the jump ("Ugorj!"). Setup then prepares
@@ -186,6 +192,7 @@ private:
     ExercisePair pair_;
     ExerciseSetup setup_;
     bool exerciseSet_ = false;  // a first exercise is set up: the scene can be placed
+    int exerciseNumber_ = 0;
     std::int32_t answer_ = 0;
     std::int32_t movableNumber_ = 0;
     bool dragging_ = false;

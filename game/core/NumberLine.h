@@ -47,6 +47,8 @@ struct SceneLayout {
     // The end labels ("1" and the limit), shown only where no island's label
     // covers part of them (see EndLabelClear).
     bool lbl1Shown = true, lblVegShown = true;
+
+    bool operator==(const SceneLayout&) const = default;
 };
 
 // Every position of the scene for the current exercise. Each label keeps its own

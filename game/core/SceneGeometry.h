@@ -50,6 +50,8 @@ struct SceneSize {
     int WaterTop() const { return height - WaterHeight; }
     int IslandTop() const { return ShoreTop(); }
     int WaterWidth() const { return width - ShoreWidth; }
+
+    bool operator==(const SceneSize&) const = default;
 };
 
 }  // namespace game

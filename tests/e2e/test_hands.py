@@ -6,7 +6,7 @@ import time
 import unittest
 
 from desktop import Desktop
-from game import Game, same_picture
+from game import RED, Game, same_picture
 from xsession import wait_until
 
 
@@ -133,6 +133,25 @@ class Keyboard(HandsTest):
         game.x.type("4")
         wait_until(lambda: game.island_numbers()[1] == 4, what="the island at 4")
 
+    def test_after_a_jump_enter_goes_on_past_a_side_window_opened_from_the_keyboard(self):
+        game = self.game
+        items = game.menu_items()
+        for item, title in ((0, "Kavrin Plusszo"), (1, "Kavrin Plusszo"), (2, "Névjegy")):
+            # A jump with the answer at 0, which is never right.
+            game.x.key("Return")
+            wait_until(lambda: game.verdict() == "wrong", what="the wrong verdict")
+            game.x.key("alt")
+            wait_until(lambda: self.selected_menu_item(items) == 0, what="Súgó selected by Alt")
+            game.x.key(*["Right"] * item, "Return")
+            window = wait_until(lambda: [w for w in game.x.windows(title) if w != game.window],
+                                what="menu item %d opened from the keyboard" % item)[0]
+            wait_until(lambda: int(game.x.xdotool("getwindowfocus")) == window, what="the side window focused")
+            game.x.key("Escape")
+            wait_until(lambda: window not in game.x.windows(title), what="the side window closed by Esc")
+            # The keyboard is back where the round goes on: Enter is "Új számítás".
+            game.x.key("Return")
+            wait_until(lambda: game.verdict() is None, what="the next exercise by Enter after menu item %d" % item)
+
 
 
 class RealDisplay(HandsTest):
@@ -173,6 +192,43 @@ class RealDisplay(HandsTest):
             return game.number_at((min(xs) + max(xs)) / 2) == answer
 
         self.assertTrue(wait_until(sunk_at_the_answer, what="the figure in the water at %d after maximising" % answer))
+
+    def verdict_seen(self):
+        """The verdict's text as the scene shows it, read wherever it stands: its
+        pixels in the verdict's red, relative to their top left, whether it is
+        centred in the scene, and its top from the islands' top."""
+        game = self.game
+        game.measure()
+        image = game.grab_scene()
+        red = image.find(RED, game.left, game.scene_top, game.left + game.width, game.scene_bottom)
+        if not red:
+            return None
+        left, top = min(x for x, _ in red), min(y for _, y in red)
+        right = max(x for x, _ in red)
+        centred = abs((left + right + 1) / 2 - (game.left + game.width / 2)) <= 1
+        return frozenset((x - left, y - top) for x, y in red), centred, top - game.island_top
+
+    def test_the_verdict_stays_whole_above_the_islands_however_the_window_changes(self):
+        game, desktop = self.game, self.desktop
+
+        def resize(width, height):
+            game.x.xdotool("windowsize", game.window, width, height)
+            wait_until(lambda: desktop.geometry(game.window)[2:] == (width, height),
+                       what="the window at %d x %d" % (width, height))
+
+        resize(1000, 700)
+        game.measure()
+        game.press_jump()  # the answer at 0, which is never right
+        wait_until(lambda: game.verdict() == "wrong", what="the wrong verdict")
+        seen = self.verdict_seen()
+        self.assertTrue(seen[1], "the verdict is not centred")
+        for change, what in ((lambda: resize(640, 453), "shrunk"),
+                             (lambda: desktop.set_maximised(game.window, True), "maximised"),
+                             (lambda: desktop.set_maximised(game.window, False), "restored")):
+            change()
+            # Whole, centred, above the islands: not under the water strip or
+            # its numbers, nor cut at an edge.
+            wait_until(lambda: self.verdict_seen() == seen, what="the whole verdict in its place, %s" % what)
 
 
 if __name__ == "__main__":

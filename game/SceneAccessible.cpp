@@ -1,5 +1,6 @@
-// Accessible roles and names of the main window.
-#include "game/uPlusszoAccessible.h"
+// The scene as a screen reader finds it: a frame whose last child is the
+// verdict the scene paints, an alert read out as it appears.
+#include "game/SceneAccessible.h"
 
 #include "game/SceneView.h"
 
@@ -88,19 +89,33 @@ private:
     QAccessible::Id verdictId_;
 };
 
-// A plain QWidget that is a top-level window reports itself as a client area;
-// the main window is a window, named by its title.
-QAccessibleInterface* mainWindowParts(const QString& className, QObject* object)
+QAccessibleInterface* sceneParts(const QString& className, QObject* object)
 {
-    if (!object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("TfrmPlusszo"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (className == QLatin1String("TSceneView"))
+    if (className == QLatin1String("TSceneView") && object->isWidgetType())
         return new SceneAccessible(static_cast<TSceneView*>(object));
     return nullptr;
 }
 
 }  // namespace
 
-void InstallMainWindowAccessibility() { QAccessible::installFactory(mainWindowParts); }
+void InstallSceneAccessibility() { QAccessible::installFactory(sceneParts); }
+
+// Told shown, a screen reader reads the verdict out, and told gone, it
+// forgets it. (Qt hands the news on only while assistive technology listens.)
+void AnnounceVerdict(TSceneView& scene, bool shown)
+{
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&scene);
+    if (frame == nullptr)
+        return;
+    for (int i = 0; i < frame->childCount(); ++i) {
+        QAccessibleInterface* child = frame->child(i);
+        if (child == nullptr || child->role() != QAccessible::AlertMessage)
+            continue;
+        QAccessibleEvent visibility(child, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&visibility);
+        if (shown) {
+            QAccessibleEvent alert(child, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
+}
