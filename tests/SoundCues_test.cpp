@@ -22,7 +22,7 @@ struct Heard {
 GameState exercise(std::int32_t limit, std::int32_t small, std::int32_t large, bool addition)
 {
     GameState state;
-    state.TakeLimit(limit);
+    state.ChooseLimitEntry(OwnLimitEntry, limit);
     state.DrawPair();
     GameStateTestAccess::SetPair(state, small, large);
     state.Setup(addition);
@@ -83,7 +83,7 @@ std::vector<std::string> voiceClips(const std::vector<std::string>& pieces)
 TEST(SoundCues, ANewExerciseIsReadOut)
 {
     GameState state;
-    state.TakeLimit(100);
+    state.ChooseLimitEntry(OwnLimitEntry, 100);
     state.NewExercise();
     state.ChooseOperation(false);
     state.NewExercise();
