@@ -1,19 +1,21 @@
 // Drives the program's sound service for the sound tests:
 //   plusszo_sound_player [library]
-// (library: the PulseAudio client library to load; the program's own by
-// default). Reads one command a line from standard input:
+// (library, on Linux: the PulseAudio client library to load; the program's
+// own by default). Reads one command a line from standard input:
 //   play effect|voice CLIP...   plays the clips on the channel
 //   on 1|0                      switches the sound on or off
-// and answers each with "done START END": the moments (CLOCK_MONOTONIC, in
-// nanoseconds) the call began and returned. At the end of the input the
+// and answers each with "done START END": the moments (the steady clock, on
+// Linux CLOCK_MONOTONIC, in nanoseconds) the call began and returned. At the end of the input the
 // service is ended and the program exits.
 #include "platform/Sound.h"
+#ifndef _WIN32
 #include "platform/SoundPulse.h"
+#endif
 
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -23,18 +25,26 @@ namespace {
 
 long long now()
 {
-    timespec moment{};
-    clock_gettime(CLOCK_MONOTONIC, &moment);
-    return moment.tv_sec * 1000000000LL + moment.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::unique_ptr<platform::Sound> makeSound(int argc, [[maybe_unused]] char** argv)
+{
+#ifndef _WIN32
+    if (argc == 2)
+        return platform::MakePulseSound(argv[1]);
+#endif
+    return argc == 1 ? platform::MakeSound() : nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 2)
+    const auto sound = makeSound(argc, argv);
+    if (!sound)
         return 2;
-    auto sound = argc == 2 ? platform::MakePulseSound(argv[1]) : platform::MakeSound();
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream words(line);

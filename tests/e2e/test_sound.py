@@ -12,6 +12,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 import unittest
 
 from pulse import PulseServer, Recording, tone_levels, write_tone
@@ -25,20 +26,32 @@ BLOCK = 220           # samples in a block of the analysis: 10 ms
 
 class SoundPlayer:
     """plusszo_sound_player, answering each command with the moments (in
-    time.monotonic's seconds) the call began and returned."""
+    time.monotonic's seconds) the call began and returned. A player whose
+    clock is not ours (a Windows program under Wine) is timed by its answer:
+    it returned when its answer came."""
+
+    own_clock = True
 
     def __init__(self, env, library=None):
-        argv = [os.environ["PLUSSZO_SOUND_PLAYER"]] + ([library] if library else [])
-        self.process = subprocess.Popen(argv, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen(self.argv(library), env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True, bufsize=1)
 
-    def call(self, *words):
-        self.process.stdin.write(" ".join(words) + "\n")
+    def argv(self, library):
+        return [os.environ["PLUSSZO_SOUND_PLAYER"]] + ([library] if library else [])
+
+    def clip(self, path):
+        """The clip's path as the player names it."""
+        return path
+
+    def call(self, command, argument, *clips):
+        self.process.stdin.write(" ".join([command, argument] + [self.clip(c) for c in clips]) + "\n")
         self.process.stdin.flush()
         answer = self.process.stdout.readline().split()
+        answered = time.monotonic()
         if len(answer) != 3 or answer[0] != "done":
             raise AssertionError("the player answered %r" % answer)
-        return int(answer[1]) / 1e9, int(answer[2]) / 1e9
+        start, end = int(answer[1]) / 1e9, int(answer[2]) / 1e9
+        return (start, end) if self.own_clock else (answered - (end - start), answered)
 
     def close(self):
         """Ends the player; its exit status and what it wrote on stderr."""
@@ -98,6 +111,9 @@ def recorded_until(recording, moment):
 
 
 class Playing(unittest.TestCase):
+    Player = SoundPlayer
+    soon = SOON
+
     @classmethod
     def setUpClass(cls):
         cls.server = PulseServer()
@@ -110,7 +126,7 @@ class Playing(unittest.TestCase):
         self.clips = clip_folder(self)
         self.recording = Recording(self.server)
         self.addCleanup(self.recording.close)
-        self.player = SoundPlayer(self.server.env)
+        self.player = self.Player(self.server.env)
         self.addCleanup(self.check_closed)
 
     def check_closed(self):
@@ -127,7 +143,7 @@ class Playing(unittest.TestCase):
         begin, end = heard_after(self.recording, 500, asked)
         print("heard %.0f ms after the request, for %.0f ms" % ((begin - asked) * 1000, (end - begin) * 1000))
         self.assertGreater(begin, asked - 0.01)
-        self.assertLess(begin - asked, SOON)
+        self.assertLess(begin - asked, self.soon)
         self.assertAlmostEqual(end - begin, 0.3, delta=0.03)
         # Nothing kept open while nothing plays.
         wait_until(lambda: not self.server.streams(), what="the streams closed")
@@ -149,8 +165,8 @@ class Playing(unittest.TestCase):
         print("replaced %.0f ms after the request, the new clip heard %.0f ms after it"
               % ((replaced[0][1] - second) * 1000, (high[0] - second) * 1000))
         self.assertEqual(len(replaced), 1, replaced)
-        self.assertLess(replaced[0][1] - second, SOON, "the first clip went on")
-        self.assertLess(high[0] - second, SOON)
+        self.assertLess(replaced[0][1] - second, self.soon, "the first clip went on")
+        self.assertLess(high[0] - second, self.soon)
         self.assertAlmostEqual(middle[0], high[1], delta=0.03)  # one after the other, no gap
         self.assertAlmostEqual(middle[1] - middle[0], 0.3, delta=0.03)
 
@@ -164,15 +180,17 @@ class Playing(unittest.TestCase):
         for frequency in 500, 1200:
             span = [s for s in spans(self.recording, frequency) if s[1] > first]
             self.assertEqual(len(span), 1)
-            self.assertLess(span[0][1] - off, SOON, "%d Hz played on" % frequency)
+            self.assertLess(span[0][1] - off, self.soon, "%d Hz played on" % frequency)
         self.assertEqual([s for s in spans(self.recording, 2000) if s[1] > first], [])
         self.player.call("on", "1")
         again = self.play("effect", tone(self.clips, 2000, 0.3))
         heard_after(self.recording, 2000, again)
 
     def test_a_request_never_waits_for_the_server(self):
-        # The server stops answering: the first request's stream cannot be
-        # opened, the next ones come all the same.
+        # The server stops answering while a clip plays: the channel's thread
+        # waits on it, the requests come all the same.
+        first = self.play("effect", tone(self.clips, 500, 2.0))
+        wait_until(lambda: [s for s in spans(self.recording, 500) if s[1] > first], what="the first clip heard")
         os.killpg(self.server.process.pid, signal.SIGSTOP)
         try:
             for frequency in 500, 1200, 2000:
@@ -187,14 +205,18 @@ class Playing(unittest.TestCase):
 
 
 class Silence(unittest.TestCase):
+    Player = SoundPlayer
+    no_library = "libplusszo-no-such-library.so.0"
+
     def test_without_a_server_or_its_library_requests_pass_in_silence_without_a_word(self):
         clips = clip_folder(self)
         nowhere = os.path.join(clips, "no-server")
-        cases = {"no server": (dict(os.environ, PULSE_SERVER="unix:" + nowhere), None),
-                 "no client library": (os.environ, "libplusszo-no-such-library.so.0")}
+        cases = {"no server": (dict(os.environ, PULSE_SERVER="unix:" + nowhere), None)}
+        if self.no_library:
+            cases["no client library"] = (os.environ, self.no_library)
         for name, (env, library) in cases.items():
             with self.subTest(name):
-                player = SoundPlayer(env, library)
+                player = self.Player(env, library)
                 try:
                     for channel in "effect", "voice", "effect", "voice":
                         start, end = player.call("play", channel, tone(clips, 500, 0.3))
