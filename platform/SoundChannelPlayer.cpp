@@ -46,6 +46,7 @@ bool SoundChannelPlayer::superseded(std::uint64_t number)
 
 void SoundChannelPlayer::run()
 {
+    output_->Prepare();
     std::uint64_t done = 0;
     for (;;) {
         std::vector<QString> clips;

@@ -15,6 +15,10 @@ namespace platform {
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
+    // Called once by the channel's thread when it starts: loads what opening
+    // needs (a client library, the system's sound drivers), so that the first
+    // clip is not kept waiting for it, and the program's start not at all.
+    virtual void Prepare() {}
     // Connects to the sound server or opens the device; false where there is none.
     virtual bool Open() = 0;
     // Queues samples (16-bit mono at kSoundRate), waiting while the queue is

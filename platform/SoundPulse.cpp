@@ -1,6 +1,5 @@
 #include "platform/SoundPulse.h"
 
-#include "platform/SoundSilent.h"
 #include "platform/SoundThreaded.h"
 #include "platform/SoundWave.h"
 
@@ -8,14 +7,28 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
+#include <string>
+
 namespace platform {
 
 namespace {
 
-// The library's few functions of the simple API, found when it is loaded.
-// It stays loaded for the program's life: its threads and its exit handlers
-// may outlive any one stream.
-struct PulseLibrary {
+// The library's few functions of the simple API, found when it is loaded:
+// by the first channel's thread as it starts, so that the program's start
+// does not wait for the library and the many it brings along. It stays loaded for the program's life: its threads and its
+// exit handlers may outlive any one stream.
+class PulseLibrary {
+public:
+    explicit PulseLibrary(std::string file) : file_(std::move(file)) {}
+
+    // Loads the library on first use; false when it is not there.
+    bool Loaded()
+    {
+        std::call_once(loading_, [this] { found_ = load(); });
+        return found_;
+    }
+
     decltype(&pa_simple_new) open = nullptr;
     decltype(&pa_simple_write) write = nullptr;
     decltype(&pa_simple_flush) flush = nullptr;
@@ -23,28 +36,25 @@ struct PulseLibrary {
     decltype(&pa_simple_drain) drain = nullptr;
     decltype(&pa_simple_free) free = nullptr;
 
-    static std::shared_ptr<const PulseLibrary> Load(const char* file)
+private:
+    bool load()
     {
-        void* const handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return nullptr;
-        auto library = std::make_shared<PulseLibrary>();
-        const bool found = find(handle, "pa_simple_new", library->open) &&
-                           find(handle, "pa_simple_write", library->write) &&
-                           find(handle, "pa_simple_flush", library->flush) &&
-                           find(handle, "pa_simple_get_latency", library->latency) &&
-                           find(handle, "pa_simple_drain", library->drain) &&
-                           find(handle, "pa_simple_free", library->free);
-        return found ? library : nullptr;
+        void* const handle = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        return handle && find(handle, "pa_simple_new", open) && find(handle, "pa_simple_write", write) &&
+               find(handle, "pa_simple_flush", flush) && find(handle, "pa_simple_get_latency", latency) &&
+               find(handle, "pa_simple_drain", drain) && find(handle, "pa_simple_free", free);
     }
 
-private:
     template <typename Function>
     static bool find(void* handle, const char* name, Function& function)
     {
         function = reinterpret_cast<Function>(dlsym(handle, name));
         return function != nullptr;
     }
+
+    std::string file_;
+    std::once_flag loading_;
+    bool found_ = false;
 };
 
 constexpr std::uint32_t bytesOf(int ms) { return std::uint32_t(ms) * kSoundRate / 1000 * 2; }
@@ -57,15 +67,19 @@ constexpr int kStartMs = 20;
 
 class PulseOutput final : public SoundOutput {
 public:
-    PulseOutput(std::shared_ptr<const PulseLibrary> library, const char* name) : pa_(std::move(library)), name_(name) {}
+    PulseOutput(std::shared_ptr<PulseLibrary> library, const char* name) : pa_(std::move(library)), name_(name) {}
     ~PulseOutput() override
     {
         if (stream_)
             pa_->free(stream_);
     }
 
+    void Prepare() override { pa_->Loaded(); }
+
     bool Open() override
     {
+        if (!pa_->Loaded())
+            return false;
         const pa_sample_spec format{PA_SAMPLE_S16LE, kSoundRate, 1};
         pa_buffer_attr buffer{};
         buffer.maxlength = std::uint32_t(-1);
@@ -110,7 +124,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const PulseLibrary> pa_;
+    std::shared_ptr<PulseLibrary> pa_;
     const char* name_;
     pa_simple* stream_ = nullptr;
     bool broken_ = false;
@@ -119,24 +133,21 @@ private:
 // Each channel's stream is named for it in the server's list of streams.
 class PulseOutputMaker final : public SoundOutputMaker {
 public:
-    explicit PulseOutputMaker(std::shared_ptr<const PulseLibrary> library) : pa_(std::move(library)) {}
+    explicit PulseOutputMaker(std::shared_ptr<PulseLibrary> library) : pa_(std::move(library)) {}
     std::unique_ptr<SoundOutput> Make(SoundChannel channel) override
     {
         return std::make_unique<PulseOutput>(pa_, channel == SoundChannel::Effect ? "Hanghatások" : "Beszéd");
     }
 
 private:
-    std::shared_ptr<const PulseLibrary> pa_;
+    std::shared_ptr<PulseLibrary> pa_;
 };
 
 }  // namespace
 
 std::unique_ptr<Sound> MakePulseSound(const char* library)
 {
-    auto pulse = PulseLibrary::Load(library);
-    if (!pulse)
-        return std::make_unique<SilentSound>();
-    PulseOutputMaker outputs(std::move(pulse));
+    PulseOutputMaker outputs(std::make_shared<PulseLibrary>(library));
     return std::make_unique<ThreadedSound>(outputs);
 }
 

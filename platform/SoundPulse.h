@@ -1,8 +1,8 @@
 // Linux: the sound on PulseAudio (which PipeWire desktops serve as well),
 // through its client library's simple API, one playback stream for each
-// channel, used only by the channel's own thread. The library is loaded when
-// the service is made: without it (not installed) the service is silent, and
-// so is a channel that finds no server, without a word.
+// channel, used only by the channel's own thread. The library is not linked
+// but loaded by the channels' threads: without it (not installed) the service
+// is silent, and so is a channel that finds no server, without a word.
 #pragma once
 
 #include "platform/Sound.h"
@@ -11,8 +11,7 @@
 
 namespace platform {
 
-// The service on the PulseAudio client library of that file name; a silent
-// one when it cannot be loaded.
+// The service on the PulseAudio client library of that file name.
 std::unique_ptr<Sound> MakePulseSound(const char* library);
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 // its samples in a few small buffers; the device signals an event as it
 // finishes each, and the thread waits on that event alone, never the game.
 #include "platform/Sound.h"
-#include "platform/SoundSilent.h"
 #include "platform/SoundThreaded.h"
 #include "platform/SoundWave.h"
 
@@ -38,6 +37,9 @@ public:
         if (finished_)
             CloseHandle(finished_);
     }
+
+    // Windows loads its sound drivers when a program first asks for a device.
+    void Prepare() override { waveOutGetNumDevs(); }
 
     bool Open() override
     {
@@ -168,10 +170,10 @@ public:
 
 }  // namespace
 
+// Whether there is a device at all is learnt by the channels' threads: they
+// load Windows' sound drivers as they start, not the program's own thread.
 std::unique_ptr<Sound> MakeSound()
 {
-    if (waveOutGetNumDevs() == 0)
-        return std::make_unique<SilentSound>();
     WaveOutMaker outputs;
     return std::make_unique<ThreadedSound>(outputs);
 }

@@ -13,7 +13,7 @@ from wine_game import wine_env, windows_path
 
 import test_sound  # noqa: E402
 
-WINE_SOON = 0.15  # s: the longest from a request to its clip heard, through Wine's driver
+WINE_SOON = 0.3  # s: the longest from a request to its clip heard: the first waits for Wine's driver to start
 
 
 class WineSoundPlayer(test_sound.SoundPlayer):
