@@ -51,13 +51,15 @@ void SoundChannelPlayer::run()
     for (;;) {
         std::vector<QString> clips;
         std::uint64_t number = 0;
+        // What is queued plays out; then the output lingers a while for a
+        // next clip, and is closed if none comes. (Asked before the lock is
+        // taken: the output may ask its server, and a request never waits.)
+        const auto until =
+            open_ ? std::chrono::steady_clock::now() + std::chrono::milliseconds(output_->QueuedMs()) + kLinger
+                  : std::chrono::steady_clock::time_point{};
         {
             std::unique_lock lock(mutex_);
             if (open_) {
-                // What is queued plays out; then the output lingers a while
-                // for a next clip, and is closed if none comes.
-                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(output_->QueuedMs()) +
-                                   kLinger;
                 if (!wake_.wait_until(lock, until, [&] { return requests_ != done; })) {
                     lock.unlock();
                     close();
@@ -82,24 +84,23 @@ void SoundChannelPlayer::run()
     }
 }
 
-bool SoundChannelPlayer::playRequest(const std::vector<QString>& clips, std::uint64_t number)
+void SoundChannelPlayer::playRequest(const std::vector<QString>& clips, std::uint64_t number)
 {
     for (const QString& path : clips) {
         const auto samples = clips_->Get(path);
         for (std::size_t at = 0; at < samples->size(); at += kBlock) {
             if (superseded(number))
-                return false;
+                return;  // replaced
             if (!ensureOpen())
-                return true;  // no sound to be had: the request is let go
+                return;  // no sound to be had: the request is let go
             if (!output_->Write(samples->data() + at, std::min(kBlock, samples->size() - at))) {
                 close();
                 failed_ = true;
                 failedAt_ = std::chrono::steady_clock::now();
-                return true;
+                return;
             }
         }
     }
-    return true;
 }
 
 bool SoundChannelPlayer::ensureOpen()

@@ -40,8 +40,8 @@ public:
 
 private:
     void run();
-    // Plays the request of this number; false when a newer one came meanwhile.
-    bool playRequest(const std::vector<QString>& clips, std::uint64_t number);
+    // Plays the request of this number, until a newer one comes.
+    void playRequest(const std::vector<QString>& clips, std::uint64_t number);
     bool superseded(std::uint64_t number);
     bool ensureOpen();
     void close();
