@@ -11,6 +11,7 @@ play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets
   libfontconfig-dev                           # reading the font configuration ahead at start
+  libpulse-dev                                # the sound on Linux (PulseAudio's client library)
   fonts-liberation2                           # the fallback face with the layout's metrics
 )
 # Without a display the game is shown on a virtual one, with a screenshot.
@@ -42,6 +43,7 @@ test=(
   build-essential debhelper lintian           # the Debian package: its build and its check
   xdg-utils                                   # opening web addresses through xdg-open
   python3                                     # the end-to-end tests
+  pulseaudio pulseaudio-utils                 # ... with a sound server of their own, recorded (parec)
   openbox wmctrl x11-xserver-utils            # ... under a window manager with frames (both programs); X resources (xrdb)
   python3-pyatspi at-spi2-core                # ... as a screen reader reads the windows
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)

@@ -8,7 +8,9 @@
 #                                 qtloader.js, the number pad (TouchPad.js),
 #                                 Back for what lies over the game
 #                                 (BackKey.js), the page for teachers and
-#                                 parents (TeachersPage.js),
+#                                 parents (TeachersPage.js), the sound
+#                                 (Sound.js) with its clips (sounds/,
+#                                 voice/, listed in sounds.json),
 #                                 the icon and the licence of the face the
 #                                 program carries, the app's manifest and
 #                                 icons, and the service worker sw.js that
@@ -87,6 +89,21 @@ cp "$repo/platform/web/index.html" "$repo/platform/web/offline.js" "$repo/platfo
 cp "$repo/platform/web/TouchPad.js" "$site/"
 # Back closing what lies over the game, and the page for teachers and parents.
 cp "$repo/platform/web/BackKey.js" "$repo/platform/web/TeachersPage.js" "$site/"
+# The sound (Web Audio), and its clips as files of their own with their list,
+# which the page fetches after the first scene (not carried in the module,
+# which the first scene waits for): assets/sounds/NAME.wav, the resource
+# :/sounds/NAME.wav, is sounds/NAME.wav here, and the voice's pieces likewise.
+cp "$repo/platform/web/Sound.js" "$site/"
+clips=()
+for kind in sounds voice; do
+  for clip in "$repo/assets/$kind"/*.wav; do
+    [ -e "$clip" ] || continue
+    mkdir -p "$site/$kind"
+    cp "$clip" "$site/$kind/"
+    clips+=("$kind/$(basename "$clip")")
+  done
+done
+python3 -c 'import json, sys; print(json.dumps(sys.argv[1:]))' "${clips[@]}" >"$site/sounds.json"
 cp "$build/app/plusszo.js" "$build/app/plusszo.wasm" "$site/"
 # The module's size goes into the page, for the loading line's share.
 module_bytes=$(stat -c %s "$site/plusszo.wasm")

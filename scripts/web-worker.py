@@ -5,7 +5,10 @@
 
 Lists every file in SITE (any depth, but the worker itself) with the SHA-256
 of its bytes, names the build by a digest of that list, and writes
-platform/web/sw.js with both filled in as SITE/sw.js. Files added to the
+platform/web/sw.js with both filled in as SITE/sw.js. The sound's files
+(the list sounds.json and the clips in sounds/ and voice/), which the page
+fetches only after the game's first scene, are listed apart: the worker
+keeps them as the page fetches them, not when it installs. Files added to the
 build later are kept offline as soon as they are in the folder when this
 runs; a change to any file makes a new build, which replaces the old one on
 a later visit.
@@ -17,6 +20,12 @@ import os
 import sys
 
 WORKER = 'sw.js'
+LATER_FILES = 'sounds.json'
+LATER_FOLDERS = ('sounds/', 'voice/')
+
+
+def is_later(name):
+    return name == LATER_FILES or name.startswith(LATER_FOLDERS)
 
 
 def files_of(site):
@@ -36,15 +45,18 @@ def main():
     if len(sys.argv) != 2:
         sys.exit('usage: web-worker.py SITE')
     site = sys.argv[1]
-    files = files_of(site)
-    build = hashlib.sha256(json.dumps(files).encode()).hexdigest()[:16]
+    every = files_of(site)
+    build = hashlib.sha256(json.dumps(every).encode()).hexdigest()[:16]
+    files = {name: digest for name, digest in every.items() if not is_later(name)}
+    later = {name: digest for name, digest in every.items() if is_later(name)}
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, '..', 'platform', 'web', WORKER), encoding='utf-8') as f:
         worker = f.read()
-    worker = worker.replace("'@BUILD@'", json.dumps(build)).replace("'@FILES@'", json.dumps(files, indent=2))
+    worker = (worker.replace("'@BUILD@'", json.dumps(build)).replace("'@FILES@'", json.dumps(files, indent=2))
+              .replace("'@LATER@'", json.dumps(later, indent=2)))
     with open(os.path.join(site, WORKER), 'w', encoding='utf-8') as f:
         f.write(worker)
-    print(f'{site}/{WORKER}: build {build}, {len(files)} files')
+    print(f'{site}/{WORKER}: build {build}, {len(files)} files, {len(later)} after the first scene')
 
 
 if __name__ == '__main__':

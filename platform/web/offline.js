@@ -61,4 +61,14 @@
   }
 
   registerWhenModuleArrived();
+
+  // The files the page fetches only after the first scene (the sound's):
+  // a page the worker does not serve yet (a first visit) fetches them past
+  // it, so it is asked to keep them too, once it is there.
+  window.plusszoKeepLater = function () {
+    container.ready.then(function (registration) {
+      if (registration.active)
+        registration.active.postMessage('keep-later');
+    });
+  };
 })();

@@ -14,6 +14,11 @@
 
 const BUILD = '@BUILD@';
 const FILES = '@FILES@';  // file name (relative to the scope) -> SHA-256, hex
+// The files the page fetches only after the game's first scene (the sound's
+// clips): a first visit keeps each as the page fetches it, not at install,
+// which comes before that scene; a later build takes those it shares with
+// the build before from that build's cache.
+const LATER = '@LATER@';
 const PREFIX = 'plusszo-';
 const CACHE = PREFIX + BUILD;
 
@@ -53,9 +58,29 @@ async function keep(cache, name, digest) {
   await cache.put(address(name), new Response(got.bytes, { status: 200, headers }));
 }
 
+// A later file another build has kept, with the same bytes, into this build's cache.
+async function keepFromEarlier(cache, name, digest) {
+  if (await cache.match(address(name)))
+    return;
+  for (const other of await caches.keys()) {
+    if (!other.startsWith(PREFIX) || other === CACHE)
+      continue;
+    const kept = await (await caches.open(other)).match(address(name));
+    if (!kept)
+      continue;
+    const bytes = await kept.arrayBuffer();
+    if (hex(await crypto.subtle.digest('SHA-256', bytes)) === digest) {
+      const headers = { 'Content-Type': kept.headers.get('Content-Type') || 'application/octet-stream' };
+      await cache.put(address(name), new Response(bytes, { status: 200, headers }));
+      return;
+    }
+  }
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    Promise.all(Object.entries(FILES).map(([name, digest]) => keep(cache, name, digest)))));
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all([
+    ...Object.entries(FILES).map(([name, digest]) => keep(cache, name, digest)),
+    ...Object.entries(LATER).map(([name, digest]) => keepFromEarlier(cache, name, digest))])));
 });
 
 // Active: the caches of other builds go (no page uses them any more).
@@ -74,6 +99,15 @@ self.addEventListener('fetch', (event) => {
   let name = new URL(request.url).pathname.slice(new URL(self.registration.scope).pathname.length);
   if (request.mode === 'navigate' && name === '')
     name = 'index.html';
+  if (Object.prototype.hasOwnProperty.call(LATER, name)) {
+    // Kept on first use (checked against its digest); a file that cannot be
+    // kept is fetched as it would be without this worker.
+    event.respondWith(caches.open(CACHE)
+      .then((cache) => keep(cache, name, LATER[name]).then(() => cache.match(address(name))))
+      .catch(() => undefined)
+      .then((kept) => kept || fetch(request)));
+    return;
+  }
   if (!Object.prototype.hasOwnProperty.call(FILES, name))
     return;
   event.respondWith(caches.open(CACHE)
@@ -87,4 +121,12 @@ self.addEventListener('fetch', (event) => {
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over' && event.source)
     event.source.postMessage('stay');
+  // A page has fetched the files that come after the first scene: this build
+  // keeps them (a first visit's page fetched them past the worker).
+  if (event.data === 'keep-later') {
+    event.waitUntil(caches.open(CACHE).then((cache) =>
+      Promise.all(Object.entries(LATER).map(([name, digest]) => keep(cache, name, digest)))).catch((error) => {
+      console.info(`plusszo: the sound is not kept offline: ${error}`);
+    }));
+  }
 });
