@@ -10,6 +10,7 @@
 #include "platform/FontsBundled.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/Picture.h"
+#include "platform/Sound.h"
 #include "platform/os/ProcessInfo.h"
 #include "windows/uBongesz.h"
 #include "windows/uNevjegy.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     application.SetTitle(QStringLiteral("Kavrin Plusszo"));
 
     application.CreateForm(frmPlusszo);
+    frmPlusszo->SetSound(platform::MakeSound());
     application.CreateFormAfterFirstScene(frmValasz);
     application.CreateFormAfterFirstScene(frmNevjegy);
     application.CreateFormAfterFirstScene(frmBongesz);

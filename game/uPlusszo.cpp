@@ -8,11 +8,13 @@
 #include "game/core/GameConstants.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/Sound.h"
 #include "platform/TouchPanel.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QShortcut>
 
 TfrmPlusszo* frmPlusszo = nullptr;
 
@@ -78,6 +80,14 @@ void TfrmPlusszo::buildMenu()
     connect(Sg1, &QAction::triggered, this, platform::Guard([this] { Sg1Click(); }));
     connect(Vsrls1, &QAction::triggered, this, platform::Guard([this] { Vsrls1Click(); }));
     connect(Nevjegy1, &QAction::triggered, this, platform::Guard([this] { Nevjegy1Click(); }));
+    // The sound's switch, checked while the game is heard.
+    Hang1 = MainMenu1->addAction(QStringLiteral("Hang"));
+    Hang1->setCheckable(true);
+    Hang1->setChecked(soundOn_);
+    connect(Hang1, &QAction::toggled, this, platform::Guard([this](bool on) { Hang1Click(on); }));
+    // F2 says the exercise again (a key no browser takes for itself).
+    auto* sayAgain = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(sayAgain, &QShortcut::activated, this, platform::Guard([this] { SayExerciseAgain(); }));
 }
 
 void TfrmPlusszo::buildControlStrip()

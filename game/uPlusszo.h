@@ -65,6 +65,7 @@
 #include <QValidator>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -80,6 +81,10 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
 };
+
+namespace platform {
+class Sound;
+}
 
 class TfrmPlusszo : public QWidget {
     Q_OBJECT
@@ -102,6 +107,7 @@ public:
     void Sg1Click();
     void Vsrls1Click();
     void Nevjegy1Click();
+    void Hang1Click(bool on);
     void edtEredmKeyUp();
     void udEredmClick(int direction);
     void udEredmMouseUp();
@@ -126,6 +132,14 @@ public:
     // the answer unless it is at work elsewhere.
     void Refresh();
 
+    // The sound the game plays its cues on (none: silent, as in the widget
+    // tests); the program gives it the target's service at start.
+    void SetSound(std::unique_ptr<platform::Sound> sound);
+    // Whether "Hang" is on: the settings, a link or the menu.
+    bool SoundOn() const { return soundOn_; }
+    // The exercise on show read out again (F2, the pad's key).
+    void SayExerciseAgain();
+
     // The game's state, for reading: the window alone changes it.
     const game::GameState& State() const { return state_; }
 
@@ -143,6 +157,7 @@ private:
     QAction* Sg1 = nullptr;
     QAction* Vsrls1 = nullptr;
     QAction* Nevjegy1 = nullptr;
+    QAction* Hang1 = nullptr;  // checked while the sound is on
 
     // The scene
     TSceneView* pnlFo = nullptr;
@@ -165,6 +180,13 @@ private:
     QLabel* lblHelyes = nullptr;
     QLabel* lblHelytelen = nullptr;
     QPushButton* spbNullaz = nullptr;
+
+    // The sound (uPlusszoSound.cpp): the service, whether it plays, and the
+    // cues the state made since the last Refresh, played from there.
+    std::unique_ptr<platform::Sound> sound_;
+    bool soundOn_ = true;
+    void playSoundCues();
+    void showSoundSwitch();
 
     // Timers
     platform::ClockTimer* tmrHullam = nullptr;

@@ -41,6 +41,8 @@ void TfrmPlusszo::Refresh()
     showTouchPanel();
     showRoundOnPad();
     pnlFo->Refresh();
+    showSoundSwitch();
+    playSoundCues();
     if (newExercise)
         focusAnswerBox();
 }

@@ -64,6 +64,8 @@ void TfrmPlusszo::LoadSettings()
     if (index < 0 || index >= static_cast<std::int32_t>(game::LimitEntries.size()))
         index = 0;
     state_.ChooseLimitEntry(index);
+    // A file without the key plays with sound.
+    soundOn_ = settings.ReadBool("Beall", "Hang", true);
 }
 
 void TfrmPlusszo::followStartChoices()
@@ -75,6 +77,9 @@ void TfrmPlusszo::followStartChoices()
     // as if a child had typed it. Nothing is stored for a link's choice.
     if (asked.limit)
         state_.ChooseLimitEntry(game::LimitEntryOf(*asked.limit), *asked.limit);
+    // A class may start silent ("hang=ki").
+    if (asked.sound)
+        soundOn_ = *asked.sound;
 }
 
 // The choice in force after a child's change, and a changed operation as
@@ -135,6 +140,10 @@ std::optional<SettingsWriteError> TfrmPlusszo::SaveSettings()
     SettingsSession settings(IniFileName());
     // -1 when the user typed a limit of their own.
     settings.WriteInteger("Beall", "Hatar", state_.LimitEntry());
+    // The sound's switch once it is off, or where the file already keeps it:
+    // a file without it means on.
+    if (!soundOn_ || settings.Holds("Beall", "Hang"))
+        settings.WriteBool("Beall", "Hang", soundOn_);
     SaveFormPlacement(*this, settings);
     return settings.Commit();
 }

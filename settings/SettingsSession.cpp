@@ -79,6 +79,11 @@ bool SettingsSession::ReadBool(const std::string& section, const std::string& ke
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+bool SettingsSession::Holds(const std::string& section, const std::string& key) const
+{
+    return edit_.ReadString(section, key).has_value();
+}
+
 void SettingsSession::WriteInteger(const std::string& section, const std::string& key, std::int32_t value)
 {
     edit_.WriteString(section, key, std::to_string(value));

@@ -32,6 +32,9 @@ public:
     // True when the stored integer (default 1/0 for true/false) is not 0.
     bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
+    // Whether the file holds the key at all (whatever its value).
+    bool Holds(const std::string& section, const std::string& key) const;
+
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 

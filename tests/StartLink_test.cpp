@@ -52,11 +52,18 @@ TEST(StartLink, AsksForTheValidValuesAndLeavesOutTheRest)
         {"?muvelet=kivon%C3", {}},
         {"?muvelet=kivon%", {}},
         {"?muveletek=kivonas", {}},
+        // The sound: off for a silent start, on, or left as the settings have it.
+        {"?hang=ki", {{}, {}, false}},
+        {"?muvelet=kivonas&HANG=Be", {StartOperation::Subtraction, {}, true}},
+        {"?hang=0&hang=1", {{}, {}, false}},
+        {"?hang=halkan", {}},
+        {"?hangok=ki", {}},
     };
     for (const Case& c : cases) {
         const StartRequest asked = ParseStartLink(c.query);
         EXPECT_EQ(asked.operation, c.asked.operation) << c.query;
         EXPECT_EQ(asked.limit, c.asked.limit) << c.query;
+        EXPECT_EQ(asked.sound, c.asked.sound) << c.query;
     }
 }
 

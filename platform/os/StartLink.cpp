@@ -108,6 +108,7 @@ std::string_view withoutQuestionMark(std::string_view query)
 
 constexpr std::string_view OperationParameter = "muvelet";
 constexpr std::string_view LimitParameter = "hatar";
+constexpr std::string_view SoundParameter = "hang";
 
 }  // namespace
 
@@ -147,12 +148,23 @@ std::string_view StartOperationName(StartOperation operation)
     return operation == StartOperation::Subtraction ? "kivonas" : "osszeadas";
 }
 
+std::optional<bool> SoundNamed(std::string_view value)
+{
+    const std::string word = FoldLinkWord(value);
+    if (word == "be" || word == "1" || word == "igen")
+        return true;
+    if (word == "ki" || word == "0" || word == "nem")
+        return false;
+    return std::nullopt;
+}
+
 StartRequest ParseStartLink(std::string_view query)
 {
     query = withoutQuestionMark(query);
     StartRequest request;
     bool operationSeen = false;
     bool limitSeen = false;
+    bool soundSeen = false;
     while (!query.empty()) {
         const Parameter parameter = nextParameter(query);
         const std::string name = FoldLinkWord(parameter.name);
@@ -162,6 +174,9 @@ StartRequest ParseStartLink(std::string_view query)
         } else if (name == LimitParameter && !limitSeen) {
             limitSeen = true;
             request.limit = limitIn(FoldLinkWord(parameter.value));
+        } else if (name == SoundParameter && !soundSeen) {
+            soundSeen = true;
+            request.sound = SoundNamed(parameter.value);
         }
     }
     return request;

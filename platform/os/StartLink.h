@@ -3,6 +3,7 @@
 //
 //   muvelet   the operation: "osszeadas" (addition) or "kivonas" (subtraction)
 //   hatar     the limit of the numbers: a whole number from 1 to 30000
+//   hang      the sound: "ki" (off, a silent start, as for a class) or "be" (on)
 //
 // Names and words are read as a person writes them: with or without the
 // accents ("kivonás", "Művelet"), in any case, percent-encoded as a browser
@@ -22,6 +23,7 @@ enum class StartOperation { Addition, Subtraction };
 struct StartRequest {
     std::optional<StartOperation> operation;
     std::optional<std::int32_t> limit;
+    std::optional<bool> sound;
 
     bool operator==(const StartRequest&) const = default;
 };
@@ -36,6 +38,10 @@ std::string FoldLinkWord(std::string_view word);
 std::optional<StartOperation> StartOperationNamed(std::string_view value);
 // The name a link, or the browser's storage, gives an operation.
 std::string_view StartOperationName(StartOperation operation);
+
+// Whether a link's value switches the sound on ("be", "1", "igen") or off
+// ("ki", "0", "nem"), as folded; nothing for any other.
+std::optional<bool> SoundNamed(std::string_view value);
 
 // Reads a page address's query part ("muvelet=kivonas&hatar=20", with or
 // without its leading '?'). A name given twice counts the first time, as the

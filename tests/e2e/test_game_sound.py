@@ -1,0 +1,140 @@
+"""The real program heard: on a PulseAudio server of the test's own (a null
+sink, recorded from its monitor), a round reads the exercise out, and the
+jump sounds its spring, a note over the numbers, the chime and the verdict;
+a wrong one ends in the splash and the right result said; with "Hang" off
+the round is silent; with no server at all it plays on as before."""
+
+import time
+import unittest
+
+from game import Game
+from pulse import RATE, PulseServer, Recording
+from xsession import wait_until
+
+BLOCK = 220       # samples: 10 ms
+HEARD = 0.01      # RMS (full scale 1.0) of a block that is heard; the clips stand near 0.08
+PAUSE = 3         # blocks of silence that part one sound from the next
+
+
+def loud_blocks(recording, since):
+    """Whether each 10 ms block from the moment since on is heard."""
+    samples = recording.samples()[recording.sample_at(since):]
+    blocks = []
+    for begin in range(0, len(samples) - BLOCK + 1, BLOCK):
+        part = samples[begin:begin + BLOCK]
+        blocks.append((sum(x * x for x in part) / BLOCK) ** 0.5 / 32768 > HEARD)
+    return blocks
+
+
+def sounds(blocks):
+    """The sounds heard, as (first block, blocks long), parted by PAUSE silent blocks."""
+    found, begin, quiet = [], None, 0
+    for i, loud in enumerate(blocks + [False] * PAUSE):
+        if loud:
+            if begin is None:
+                begin = i
+            quiet = 0
+        elif begin is not None:
+            quiet += 1
+            if quiet >= PAUSE:
+                found.append((begin, i - quiet + 1 - begin))
+                begin, quiet = None, 0
+    return found
+
+
+def recorded_until(recording, moment):
+    wait_until(lambda: recording.sample_time(recording.length() - 1) > moment, what="the recording to go on")
+
+
+class HeardRound(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PulseServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def start(self, settings=None, server=None):
+        env = {"PULSE_SERVER": server or self.server.env["PULSE_SERVER"]}
+        game = Game(env=env)
+        if settings is not None:
+            with open(game.ini, "w", newline="") as f:
+                f.write(settings)
+        game.start()
+        self.addCleanup(game.stop)
+        return game
+
+    def jump(self, game, answer):
+        game.type_answer(str(answer))
+        wait_until(lambda: game.island_numbers()[1] == answer, what="the typed answer")
+        jumped = time.monotonic()
+        game.press_jump()
+        verdict = wait_until(game.verdict, what="the verdict")
+        return jumped, verdict
+
+    def test_a_right_round_is_read_out_sprung_counted_on_chimed_and_judged_aloud(self):
+        recording = Recording(self.server)
+        self.addCleanup(recording.close)
+        started = time.monotonic()
+        game = self.start()
+        # The exercise read out as the window comes.
+        wait_until(lambda: any(loud_blocks(recording, started)), what="the exercise read out")
+        answer = game.find_answer(True)
+        jumped, verdict = self.jump(game, answer)
+        verdict_shown = time.monotonic()
+        self.assertEqual(verdict, "right")
+        # The verdict said ("A válasz helyes!", near a second) after the chime.
+        recorded_until(recording, time.monotonic() + 2.5)
+        blocks = loud_blocks(recording, jumped)
+        heard = sounds(blocks)
+        self.assertTrue(heard, "nothing heard after the jump")
+        # The spring comes with the take-off, after the crouch (under a second).
+        self.assertLess(heard[0][0], 100, heard)
+        # Before the verdict shows: the spring, a note over each number
+        # passed and the chime; after it, "A válasz helyes!" (0.9 s) said.
+        shown = int((verdict_shown - jumped) * 100)
+        self.assertTrue(any(blocks[:shown - 10]), "nothing heard in the flight: %s" % heard)
+        self.assertGreaterEqual(sum(blocks[shown + 20:]), 30, "the verdict said after it is shown: %s" % heard)
+
+    def test_a_wrong_round_splashes_and_says_the_right_result(self):
+        recording = Recording(self.server)
+        self.addCleanup(recording.close)
+        game = self.start()
+        jumped, verdict = self.jump(game, 0)
+        verdict_shown = time.monotonic()
+        self.assertEqual(verdict, "wrong")
+        recorded_until(recording, time.monotonic() + 3.0)
+        blocks = loud_blocks(recording, jumped)
+        heard = sounds(blocks)
+        # Before the verdict: the spring, the notes and the splash; after it
+        # "A helyes válasz: ..." (over a second), said in one breath.
+        shown = int((verdict_shown - jumped) * 100)
+        self.assertTrue(any(blocks[:shown - 10]), "nothing heard before the verdict: %s" % heard)
+        self.assertGreaterEqual(sum(blocks[shown + 20:]), 50, "the right result said: %s" % heard)
+
+    def test_with_the_sound_switched_off_a_round_is_silent(self):
+        recording = Recording(self.server)
+        self.addCleanup(recording.close)
+        started = time.monotonic()
+        game = self.start(settings="[Beall]\r\nHatar=0\r\nHang=0\r\n")
+        jumped, verdict = self.jump(game, 0)
+        self.assertEqual(verdict, "wrong")
+        recorded_until(recording, time.monotonic() + 2.0)
+        self.assertFalse(any(loud_blocks(recording, started)), "heard with Hang=0")
+        # The switch stays off in the file.
+        self.assertEqual(game.close(), 0)
+        with open(game.ini, newline="") as f:
+            self.assertIn("Hang=0", f.read())
+
+    def test_with_no_sound_server_a_round_plays_as_before(self):
+        game = self.start(server="unix:/nonexistent/plusszo-no-server")
+        began = time.monotonic()
+        _, verdict = self.jump(game, 0)
+        self.assertEqual(verdict, "wrong")
+        self.assertLess(time.monotonic() - began, 20)
+        self.assertEqual(game.close(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
