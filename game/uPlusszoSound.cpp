@@ -59,9 +59,8 @@ void TfrmPlusszo::playSoundCues()
         play(*sound_, cue);
 }
 
-// A menu bar draws no check mark of its own: while the sound is off, the
-// entry is struck through (the menu bar keeps its height, which the window's
-// layout counts on); a screen reader hears the entry's checked state.
+// A menu bar draws no check mark of its own: while the sound is off the
+// entry says so ("Hang: ki"); a screen reader hears its checked state.
 void TfrmPlusszo::showSoundSwitch()
 {
     if (Hang1 == nullptr)
@@ -70,9 +69,7 @@ void TfrmPlusszo::showSoundSwitch()
         const QSignalBlocker quiet(Hang1);
         Hang1->setChecked(soundOn_);
     }
-    if (Hang1->font().strikeOut() == soundOn_) {
-        QFont font = Hang1->font();
-        font.setStrikeOut(!soundOn_);
-        Hang1->setFont(font);
-    }
+    const QString text = soundOn_ ? QStringLiteral("Hang") : QStringLiteral("Hang: ki");
+    if (Hang1->text() != text)
+        Hang1->setText(text);
 }
