@@ -285,6 +285,7 @@ void TfrmPlusszo::connectTouchPanel()
                 case platform::TouchPanel::Command::Buy: Vsrls1->trigger(); break;
                 case platform::TouchPanel::Command::About: Nevjegy1->trigger(); break;
                 case platform::TouchPanel::Command::ResetScore: spbNullaz->click(); break;
+                case platform::TouchPanel::Command::SayAgain: SayExerciseAgain(); break;
                 }
             }));
 }

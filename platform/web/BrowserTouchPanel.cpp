@@ -79,12 +79,13 @@ void limit(int entry)
         current->Show(shown.jumpCaption, shown.addition, shown.limits, shown.limit);
 }
 
-// Súgó, Vásárlás, Névjegy and Nullázás, numbered as the pad numbers them.
+// Súgó, Vásárlás, Névjegy, Nullázás and the exercise said again (the pad's
+// line), numbered as the pad numbers them.
 void command(int which)
 {
     using Command = TouchPanel::Command;
     TouchPanel* panel = taking();
-    if (panel != nullptr && which >= static_cast<int>(Command::Help) && which <= static_cast<int>(Command::ResetScore))
+    if (panel != nullptr && which >= static_cast<int>(Command::Help) && which <= static_cast<int>(Command::SayAgain))
         emit panel->CommandPressed(static_cast<Command>(which));
 }
 

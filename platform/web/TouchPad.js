@@ -24,7 +24,7 @@
   var TALL_KEY = 88;     // CSS px, a key's height where the screen has room
   var PORTRAIT_ROWS = 6;
   var LANDSCAPE_ROWS = 6;
-  var LINE = 40;         // CSS px, the round's line above the keys
+  var LINE = 48;         // CSS px, the round's line above the keys, which a finger taps
   var LINE_FONT = 30;    // CSS px, its text: digits over 20 px high
   var LINE_GAP = 8;      // CSS px between the line's parts
   var LINE_MARGIN = 12;  // CSS px left free at the line's ends
@@ -105,6 +105,8 @@
     '#padline.verdict #pad-exercise, #padline.verdict #pad-answer, #padline:not(.verdict) #pad-verdict {',
     '  display: none;',
     '}',
+    '#padline { cursor: pointer; }',
+    '#pad-say { font-size: 22px; color: #ffffff; }',
     '#pad-verdict.right { color: #ffff00; }',
     '#pad-verdict.wrong { color: #ff0000; }'
   ].join('\n');
@@ -126,6 +128,14 @@
   var verdict = document.createElement('span');
   verdict.id = 'pad-verdict';
   verdict.setAttribute('role', 'status');
+  // A tap on the line says the exercise again; the speaker tells a child so.
+  var say = document.createElement('span');
+  say.id = 'pad-say';
+  say.textContent = '\uD83D\uDD0A';
+  say.setAttribute('aria-hidden', 'true');
+  line.setAttribute('role', 'button');
+  line.setAttribute('aria-label', 'Mondd újra a feladatot');
+  line.appendChild(say);
   line.appendChild(exercise);
   line.appendChild(answer);
   line.appendChild(verdict);
@@ -140,6 +150,11 @@
     if (m && typeof m[name] === 'function')
       m[name].apply(null, Array.prototype.slice.call(arguments, 1));
   }
+
+  line.addEventListener('click', function () {
+    call('plusszoPadCommand', 4);  // the exercise said again
+    backToGame();
+  });
 
   var canvas = null;
   // After a key, the keyboard goes back to the game (a cover keyboard types on).
@@ -251,7 +266,7 @@
     line.style.fontSize = '';
     if (pad.hidden || line.clientWidth === 0)
       return;
-    var parts = [exercise, answer, verdict].filter(function (part) { return part.offsetWidth > 0; });
+    var parts = [say, exercise, answer, verdict].filter(function (part) { return part.offsetWidth > 0; });
     var needed = parts.reduce(function (sum, part) { return sum + part.offsetWidth; }, 0);
     var room = line.clientWidth - LINE_MARGIN - LINE_GAP * Math.max(0, parts.length - 1);
     if (needed > room)

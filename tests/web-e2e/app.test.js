@@ -63,6 +63,19 @@ test('after the first visit the game starts with the server stopped, and plays a
       const game = new Game(page);
       await game.open(server.url + 'index.html');
       await workerActive(page);
+      // The sounds come after the first scene (a few seconds, or the first
+      // tap) and are kept then: a first visit that long keeps them too.
+      await page.mouse.click(game.left + 300, game.sceneTop + 60);
+      await waitUntil(() => page.evaluate(async () => {
+        const names = ['sounds.json', 'sounds/chime.wav', 'voice/a_helyes_valasz.wav'];
+        for (const key of await caches.keys()) {
+          const cache = await caches.open(key);
+          const found = await Promise.all(names.map((name) => cache.match(new URL(name, location.href).href)));
+          if (found.every(Boolean))
+            return true;
+        }
+        return false;
+      }), 'the sounds kept for starts with no network');
       await server.close();
       running = false;
 

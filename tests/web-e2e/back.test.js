@@ -75,8 +75,11 @@ test('Back closes the side window that is open and the game goes on with its sco
   await page.mouse.click(Math.round(key.x), Math.round(key.y));
   await waitUntil(() => noSideWindow(game), 'Súgó closed by its key');
   await waitUntil(() => page.evaluate(() => history.state === null), 'the game\'s own entry again');
+  // What the game logged; the plain page Back leads to may log its own
+  // missing icon afterwards.
+  const errors = [...game.errors];
   await page.goBack();
   assert.equal(page.url(), before, 'Back from the game leaves it');
   await context.close();
-  assert.deepEqual(game.errors, [], 'the page logged errors');
+  assert.deepEqual(errors, [], 'the page logged errors');
 });
