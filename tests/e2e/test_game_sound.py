@@ -80,7 +80,19 @@ class HeardRound(unittest.TestCase):
         game = self.start()
         # The exercise read out as the window comes.
         wait_until(lambda: any(loud_blocks(recording, started)), what="the exercise read out")
-        answer = game.find_answer(True)
+        # A jump of three numbers at least, so that the flight lasts longer
+        # than the crouch and the sound's way to the loudspeaker (Wine's driver
+        # adds to it): switching the operation twice draws a new exercise.
+        for _ in range(20):
+            answer = game.find_answer(True)
+            start, _ = game.island_numbers()
+            if answer - start >= 3:
+                break
+            game.choose_operation(False)
+            game.choose_operation(True)
+            wait_until(lambda: game.island_numbers()[1] == 0, what="a new exercise")
+        else:
+            self.fail("no exercise with a jump of three numbers")
         jumped, verdict = self.jump(game, answer)
         verdict_shown = time.monotonic()
         self.assertEqual(verdict, "right")
