@@ -71,7 +71,16 @@ class HeardRound(unittest.TestCase):
         jumped = time.monotonic()
         game.press_jump()
         verdict = wait_until(game.verdict, what="the verdict")
-        return jumped, verdict
+        return jumped, time.monotonic(), verdict
+
+    def heard_around_the_verdict(self, recording, jumped, shown, said_for):
+        """What was heard from the jump on, once said_for seconds after the
+        verdict showed have been recorded: the sounds, whether any came before
+        the verdict, and how long was heard after it (in 10 ms blocks)."""
+        recorded_until(recording, time.monotonic() + said_for)
+        blocks = loud_blocks(recording, jumped)
+        at = int((shown - jumped) * 100)
+        return sounds(blocks), any(blocks[:at - 10]), sum(blocks[at + 20:])
 
     def test_a_right_round_is_read_out_sprung_counted_on_chimed_and_judged_aloud(self):
         recording = Recording(self.server)
@@ -93,44 +102,35 @@ class HeardRound(unittest.TestCase):
             wait_until(lambda: game.island_numbers()[1] == 0, what="a new exercise")
         else:
             self.fail("no exercise with a jump of three numbers")
-        jumped, verdict = self.jump(game, answer)
-        verdict_shown = time.monotonic()
+        jumped, shown, verdict = self.jump(game, answer)
         self.assertEqual(verdict, "right")
-        # The verdict said ("A válasz helyes!", near a second) after the chime.
-        recorded_until(recording, time.monotonic() + 2.5)
-        blocks = loud_blocks(recording, jumped)
-        heard = sounds(blocks)
+        heard, before, after = self.heard_around_the_verdict(recording, jumped, shown, 2.5)
         self.assertTrue(heard, "nothing heard after the jump")
         # The spring comes with the take-off, after the crouch (under a second).
         self.assertLess(heard[0][0], 100, heard)
         # Before the verdict shows: the spring, a note over each number
         # passed and the chime; after it, "A válasz helyes!" (0.9 s) said.
-        shown = int((verdict_shown - jumped) * 100)
-        self.assertTrue(any(blocks[:shown - 10]), "nothing heard in the flight: %s" % heard)
-        self.assertGreaterEqual(sum(blocks[shown + 20:]), 30, "the verdict said after it is shown: %s" % heard)
+        self.assertTrue(before, "nothing heard in the flight: %s" % heard)
+        self.assertGreaterEqual(after, 30, "the verdict said after it is shown: %s" % heard)
 
     def test_a_wrong_round_splashes_and_says_the_right_result(self):
         recording = Recording(self.server)
         self.addCleanup(recording.close)
         game = self.start()
-        jumped, verdict = self.jump(game, 0)
-        verdict_shown = time.monotonic()
+        jumped, shown, verdict = self.jump(game, 0)
         self.assertEqual(verdict, "wrong")
-        recorded_until(recording, time.monotonic() + 3.0)
-        blocks = loud_blocks(recording, jumped)
-        heard = sounds(blocks)
+        heard, before, after = self.heard_around_the_verdict(recording, jumped, shown, 3.0)
         # Before the verdict: the spring, the notes and the splash; after it
         # "A helyes válasz: ..." (over a second), said in one breath.
-        shown = int((verdict_shown - jumped) * 100)
-        self.assertTrue(any(blocks[:shown - 10]), "nothing heard before the verdict: %s" % heard)
-        self.assertGreaterEqual(sum(blocks[shown + 20:]), 50, "the right result said: %s" % heard)
+        self.assertTrue(before, "nothing heard before the verdict: %s" % heard)
+        self.assertGreaterEqual(after, 50, "the right result said: %s" % heard)
 
     def test_with_the_sound_switched_off_a_round_is_silent(self):
         recording = Recording(self.server)
         self.addCleanup(recording.close)
         started = time.monotonic()
         game = self.start(settings="[Beall]\r\nHatar=0\r\nHang=0\r\n")
-        jumped, verdict = self.jump(game, 0)
+        _, _, verdict = self.jump(game, 0)
         self.assertEqual(verdict, "wrong")
         recorded_until(recording, time.monotonic() + 2.0)
         self.assertFalse(any(loud_blocks(recording, started)), "heard with Hang=0")
@@ -142,7 +142,7 @@ class HeardRound(unittest.TestCase):
     def test_with_no_sound_server_a_round_plays_as_before(self):
         game = self.start(server="unix:/nonexistent/plusszo-no-server")
         began = time.monotonic()
-        _, verdict = self.jump(game, 0)
+        _, _, verdict = self.jump(game, 0)
         self.assertEqual(verdict, "wrong")
         self.assertLess(time.monotonic() - began, 20)
         self.assertEqual(game.close(), 0)
