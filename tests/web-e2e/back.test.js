@@ -49,6 +49,9 @@ test('while Súgó is open the pad\'s keys change nothing: no digit, jump, opera
 
 test('Back closes the side window that is open and the game goes on with its score; from the game Back leaves', async () => {
   const context = await sessions.browser.newContext(DESKTOP);
+  // The plain page Back leads to has no icon of its own: the browser asks
+  // the server for one, which it has not, and logs that whenever it comes.
+  await context.route('**/favicon.ico', (route) => route.fulfill({ status: 204 }));
   const page = await context.newPage();
   const game = new Game(page);
   const before = sessions.server.url + 'LiberationSans-LICENSE.txt';
@@ -75,11 +78,8 @@ test('Back closes the side window that is open and the game goes on with its sco
   await page.mouse.click(Math.round(key.x), Math.round(key.y));
   await waitUntil(() => noSideWindow(game), 'Súgó closed by its key');
   await waitUntil(() => page.evaluate(() => history.state === null), 'the game\'s own entry again');
-  // What the game logged; the plain page Back leads to may log its own
-  // missing icon afterwards.
-  const errors = [...game.errors];
   await page.goBack();
   assert.equal(page.url(), before, 'Back from the game leaves it');
   await context.close();
-  assert.deepEqual(errors, [], 'the page logged errors');
+  assert.deepEqual(game.errors, [], 'the page logged errors');
 });
