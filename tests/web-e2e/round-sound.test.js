@@ -61,16 +61,17 @@ test('a round heard in the browser: spring, notes, chime and the verdict said; t
     const got = await heardSince(page, before);
     return got.some((clip) => near(clip.length, RIGHT)) && got;
   }, 'the verdict said');
-  const at = (length) => heard.findIndex((clip) => near(clip.length, length));
+  // When each of the round's clips starts (the first of its length): the
+  // spring, the notes, then the chime and the verdict, which sound together
+  // on their two channels (either start call may come first).
+  const when = (length) => (heard.find((clip) => near(clip.length, length)) || {}).at;
   const notes = heard.filter((clip) => near(clip.length, NOTE)).length;
-  assert.ok(at(SPRING) >= 0 && at(CHIME) >= 0, JSON.stringify(heard));
+  assert.ok(when(SPRING) !== undefined && when(CHIME) !== undefined, JSON.stringify(heard));
   // A note over each number passed, ten at most when they stand close.
   assert.ok(answer > start ? notes >= 1 && notes <= Math.max(10, answer - start) : notes === 0, `${notes} notes`);
-  // In their order: the spring, the notes, the chime, the verdict.
-  const firstNote = at(NOTE);
-  assert.ok(at(SPRING) < at(CHIME) && at(CHIME) < at(RIGHT), JSON.stringify(heard));
-  if (firstNote >= 0)
-    assert.ok(at(SPRING) < firstNote && firstNote < at(CHIME), JSON.stringify(heard));
+  assert.ok(when(SPRING) < when(CHIME) && when(CHIME) <= when(RIGHT) + 0.001, JSON.stringify(heard));
+  if (notes > 0)
+    assert.ok(when(SPRING) < when(NOTE) && when(NOTE) < when(CHIME), JSON.stringify(heard));
 
   // Új számítás: the next exercise read out (number words and "plusz").
   const beforeNext = await page.evaluate(() => window.plusszoHeard.length);
