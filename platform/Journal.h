@@ -37,7 +37,7 @@ public:
     // Hands the journal over to the child's parent: opens the file with the
     // system's program for it on the desktop, downloads it in the browser.
     // False when that could not be done.
-    virtual bool Hand() = 0;
+    virtual bool HandOver() = 0;
 };
 
 // The target's journal: on the desktop the file at filePath, in the browser its storage (filePath names the download).

@@ -92,7 +92,7 @@ bool GameState::MoveIslandToAnswer()
     return true;
 }
 
-bool GameState::AnswerTyped(std::int64_t typed)
+bool GameState::AnswerTyped(std::int64_t typed, AnswerWay)
 {
     const bool changed = SetAnswer(typed);
     MoveIslandToAnswer();

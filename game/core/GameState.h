@@ -9,6 +9,7 @@
 #include "game/core/Clouds.h"
 #include "game/core/Exercise.h"
 #include "game/core/FlightNotes.h"
+#include "game/core/Journal.h"
 #include "game/core/JumpMotion.h"
 #include "game/core/LimitEntries.h"
 #include "game/core/NumberLine.h"
@@ -82,7 +83,10 @@ public:
     bool MoveIslandToAnswer();
     // A number typed into the answer box, read at the key's release: the
     // answer, then the island follows it. Returns true when the answer changed.
-    bool AnswerTyped(std::int64_t typed);
+    bool AnswerTyped(std::int64_t typed, AnswerWay way = AnswerWay::Typed);
+    // How the answer in force was last given: typed (or from the number pad,
+    // as its caller says), stepped with the up-down, or dragged with the island.
+    AnswerWay LastAnswerWay() const { return answerWay_; }
 
     // The movable island: Tag 2 (pnlHely2) in an addition, Tag 1 in a
     // subtraction; the fixed one, where the figure starts, is the other.
@@ -139,6 +143,24 @@ public:
     SoundCue ExerciseSpoken() const;
 
     game::Verdict Verdict() const { return verdict_; }
+    // The jump judged last, for the journal, taken once: nothing until the
+    // next verdict. The window adds the time to it and appends it.
+    struct JudgedJump {
+        bool addition = true;
+        std::int32_t first = 0, second = 0;  // as the exercise writes them: 7 and 3 in "7+3=", 10 and 3 in "10-3="
+        std::int32_t limit = 10;
+        std::int32_t answer = 0;
+        bool right = false;
+        AnswerWay way = AnswerWay::Typed;
+    };
+    std::optional<JudgedJump> TakeJudgedJump();
+
+    // Practising the missed exercises ("Gyakorold a hibákat"): while on, an
+    // exercise answered wrong comes back after a few others, mixed among new
+    // ones, until it has been answered right twice. Off at start; while off
+    // the exercises are drawn as they always were.
+    void SetPracticeMissed(bool on);
+    bool PracticeMissed() const { return practiceMissed_; }
     // The verdict as the scene writes it (UTF-8): "A válasz helyes!", or the
     // right result after a wrong answer; empty while there is none.
     std::string VerdictText() const;
@@ -217,6 +239,8 @@ private:
     CloudSet clouds_{};
     bool firstCloudTick_ = true;
     int waveLeft_ = 0;
+    AnswerWay answerWay_ = AnswerWay::Typed;
+    bool practiceMissed_ = false;
 };
 
 }  // namespace game
