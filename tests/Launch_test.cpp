@@ -1,5 +1,4 @@
 #include "common/Launch.h"
-#include "platform/os/CommandLine.h"
 #include "platform/os/ProcessInfo.h"
 #include "platform/os/ProgramStart.h"
 #include "platform/os/Registry.h"

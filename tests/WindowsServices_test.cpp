@@ -1,6 +1,6 @@
 // The Windows side of the operating-system services, on the real system calls.
 #include "common/Launch.h"
-#include "platform/os/CommandLine.h"
+#include "platform/os/ProgramStart.h"
 #include "platform/os/ProcessInfo.h"
 #include "platform/os/Registry.h"
 #include "platform/os/UserFolders.h"
