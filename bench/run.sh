@@ -24,6 +24,11 @@
 # the game and the floor showing the game's score line (plusszo_floor
 # --with-text: what showing any text costs at start) in turn.
 #
+# The game plays with its sound on, into a PulseAudio server of the bench's own
+# (a null sink, as a desktop's server with nothing listening): the exercise is
+# read out at the start, the jump sounds its spring, notes, splash and verdict.
+# BENCH_SOUND=off measures it without a server (the game then plays silent).
+#
 # Release build in BENCH_BUILD (default build-bench). Needs root only to install
 # missing packages and for a raised priority. The figures are disturbed by other
 # work on the machine: the load average is printed before and after. On a busy
@@ -42,6 +47,7 @@ idle=${BENCH_IDLE:-20}
 build=${BENCH_BUILD:-build-bench}
 out=${BENCH_OUT:-$build/bench-results.txt}
 read -r -a priority <<<"${BENCH_PRIORITY:-}"
+sound=${BENCH_SOUND:-on}
 
 scripts/setup.sh test
 
@@ -63,12 +69,30 @@ export QT_QPA_GENERIC_PLUGINS=benchprobe
 work=$(mktemp -d)
 xvfb=""
 program=""
+pulse=""
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+if [ "$sound" = on ]; then
+  mkdir -p "$work/pulse"
+  printf '%s\n' "load-module module-null-sink sink_name=bench rate=22050 channels=1" \
+    "load-module module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+    "set-default-sink bench" >"$work/pulse/server.pa"
+  HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse XDG_CONFIG_HOME=$work/pulse PULSE_RUNTIME_PATH=$work/pulse \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
+    -F "$work/pulse/server.pa" >"$work/pulse/log" 2>&1 &
+  pulse=$!
+  export PULSE_SERVER=unix:$work/pulse/native
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || { echo "the bench's sound server did not start:" >&2; cat "$work/pulse/log" >&2; exit 1; }
+else
+  export PULSE_SERVER=unix:$work/no-sound-server
+fi
 
 # A black root window (-br), so the first sky-coloured pixel is the program's.
 "${priority[@]}" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -br 3>"$work/display" >/dev/null 2>&1 &
@@ -148,7 +172,7 @@ first_frame() {
   echo "start $name $first" | tee -a "$out"
 }
 
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); priority: ${BENCH_PRIORITY:-normal}"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); priority: ${BENCH_PRIORITY:-normal}; sound: $sound"
 : >"$out"
 echo "# name first_frame_ms cpu_% xserver_cpu_% rss_MB ticks_per_s jump_ms jump_nominal_ms" | tee -a "$out"
 measure warmup-floor "$floor" >/dev/null

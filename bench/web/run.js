@@ -7,7 +7,8 @@
 //     service worker's cache (the worker kept the build at the first visit);
 //   - bytes the page transfers on a cold start, as the files are and with gzip -9;
 //   - CPU of all the browser's processes while the page stands (the scenery
-//     moves), while it is hidden (the browser's window minimised, or where
+//     moves; the page tapped once on the sky first, which starts the game's
+//     sound, as a child's first tap does), while it is hidden (the browser's window minimised, or where
 //     the browser keeps that page visible, the page told it is hidden), for a
 //     blank page as the reference, and, for the game, while the figure jumps
 //     again and again.
@@ -187,6 +188,11 @@ async function main() {
     const server = await serve(sites[name]);
     await withProfile(async (context, page, profile) => {
       await firstScene(page, server.url + 'index.html');
+      await page.waitForTimeout(1000);
+      await page.mouse.click(...await page.evaluate(() => {
+        const r = document.getElementById('game').getBoundingClientRect();
+        return [r.left + 400, r.top + 60];
+      }));
       await page.waitForTimeout(2000);
       results[name].idle.push(await share(profile, 10, (ms) => page.waitForTimeout(ms)));
       const cdp = await context.newCDPSession(page);
