@@ -1,6 +1,7 @@
 """The real program heard: on a PulseAudio server of the test's own (a null
 sink, recorded from its monitor), a round reads the exercise out, and the
-jump sounds its spring, a note over the numbers, the chime and the verdict;
+jump sounds its spring, a note over each number passed at the step that
+passes it (heard_notes tells them apart), the chime and the verdict;
 a wrong one ends in the splash and the right result said; with "Hang" off
 the round is silent; with no server at all it plays on as before."""
 
@@ -8,12 +9,17 @@ import time
 import unittest
 
 from game import Game
+from heard_notes import due_steps, flight
+from heard_notes import heard as heard_in
 from pulse import RATE, PulseServer, Recording
 from xsession import wait_until
 
 BLOCK = 220       # samples: 10 ms
 HEARD = 0.01      # RMS (full scale 1.0) of a block that is heard; the clips stand near 0.08
 PAUSE = 3         # blocks of silence that part one sound from the next
+NOTE_COUNT = 24   # the flight's notes, note00 .. note23 of a rising scale
+NOTE_ON_TIME = 0.05  # s: the most a note may be heard from the step that passes its number
+QUIET_BEFORE_JUMP = 0.3  # s of silence recorded before the jump
 
 
 def loud_blocks(recording, since):
@@ -40,6 +46,13 @@ def sounds(blocks):
                 found.append((begin, i - quiet + 1 - begin))
                 begin, quiet = None, 0
     return found
+
+
+def quiet_for(recording, seconds):
+    """Nothing heard in the last seconds recorded."""
+    now = time.monotonic()
+    recorded_until(recording, now)
+    return not any(loud_blocks(recording, now - seconds))
 
 
 def recorded_until(recording, moment):
@@ -89,9 +102,11 @@ class HeardRound(unittest.TestCase):
         game = self.start()
         # The exercise read out as the window comes.
         wait_until(lambda: any(loud_blocks(recording, started)), what="the exercise read out")
-        # A jump of three numbers at least, so that the flight lasts longer
-        # than the crouch and the sound's way to the loudspeaker (Wine's driver
-        # adds to it): switching the operation twice draws a new exercise.
+        # An addition of three numbers at least, so that the flight lasts
+        # longer than the crouch and the sound's way to the loudspeaker (Wine's
+        # driver adds to it): switching the operation twice draws a new
+        # exercise. On the line to 10 the numbers stand far enough apart for a
+        # note each, whatever the jump.
         for _ in range(20):
             answer = game.find_answer(True)
             start, _ = game.island_numbers()
@@ -102,12 +117,32 @@ class HeardRound(unittest.TestCase):
             wait_until(lambda: game.island_numbers()[1] == 0, what="a new exercise")
         else:
             self.fail("no exercise with a jump of three numbers")
+        count = answer - start
+        # The jump starts in silence, the exercise said, so that each sound heard is the jump's.
+        wait_until(lambda: quiet_for(recording, QUIET_BEFORE_JUMP), what="the exercise said to its end")
         jumped, shown, verdict = self.jump(game, answer)
         self.assertEqual(verdict, "right")
         heard, before, after = self.heard_around_the_verdict(recording, jumped, shown, 2.5)
         self.assertTrue(heard, "nothing heard after the jump")
         # The spring comes with the take-off, after the crouch (under a second).
         self.assertLess(heard[0][0], 100, heard)
+
+        # The flight heard: the spring, then a note over each number passed,
+        # one scale note up from the other, centred on the scale, then the
+        # chime; each note at the step that passes its number, as reckoned
+        # from the take-off (the spring) and the landing (the chime).
+        samples = recording.samples()[recording.sample_at(jumped):]
+        spring, between, chime = flight(heard_in(samples))
+        self.assertIsNotNone(spring, "no spring heard")
+        self.assertIsNotNone(chime, "no chime heard after the spring")
+        lowest = (NOTE_COUNT - count) // 2
+        self.assertEqual([(s.kind, s.note) for s in between], [("note", lowest + i) for i in range(count)],
+                         "the notes of a jump from %d to %d" % (start, answer))
+        late = [(s.at - due) / RATE for s, due in zip(between, due_steps(spring.at, chime.at, count))]
+        print("notes of %d to %d heard (ms after their steps): %s; the flight %.0f ms"
+              % (start, answer, " ".join("%+.0f" % (d * 1000) for d in late), (chime.at - spring.at) * 1000 / RATE))
+        self.assertTrue(all(abs(d) <= NOTE_ON_TIME for d in late), late)
+
         # Before the verdict shows: the spring, a note over each number
         # passed and the chime; after it, "A válasz helyes!" (0.9 s) said.
         self.assertTrue(before, "nothing heard in the flight: %s" % heard)
