@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     application.CreateForm(frmPlusszo);
     frmPlusszo->SetSound(platform::MakeSound());
     // The journal lies beside the settings; opened at the first append, not read at start.
-    frmPlusszo->SetJournal(platform::MakeJournal(JournalFileName()));
+    frmPlusszo->SetJournal(platform::MakeJournal(ChooseJournalPlace(CurrentProgramEnvironment().settings)));
     application.CreateFormAfterFirstScene(frmValasz);
     application.CreateFormAfterFirstScene(frmNevjegy);
     application.CreateFormAfterFirstScene(frmBongesz);

@@ -8,6 +8,7 @@
 #include "game/core/GameConstants.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/Journal.h"
 #include "platform/Sound.h"
 #include "platform/TouchPanel.h"
 

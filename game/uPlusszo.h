@@ -147,7 +147,7 @@ public:
     // The journal every judged jump is appended to (none: nothing is kept, as
     // in the widget tests); the program gives it the target's service at start.
     void SetJournal(std::unique_ptr<platform::Journal> journal);
-    platform::Journal* Journal() const { return journal_.get(); }
+    platform::Journal* JournalService() const { return journal_.get(); }
 
     // The game's state, for reading: the window alone changes it.
     const game::GameState& State() const { return state_; }

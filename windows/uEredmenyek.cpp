@@ -9,6 +9,7 @@
 #include "windows/ResultsChart.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ TfrmEredmenyek* frmEredmenyek = nullptr;
 namespace {
 
 constexpr int ClientWidth = 680;
-constexpr int ClientHeight = 540;
+constexpr int ClientHeight = 470;  // over the game's scene and strips, as the other side windows
 constexpr int MissedShown = 10;     // the exercises missed most often, at most
 constexpr int MissedPerColumn = 5;  // two columns of five side by side
 constexpr int ButtonHeight = 40;    // px: large enough for a child's finger and eye
@@ -105,7 +106,7 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     page->addLayout(topRow);
 
     chart = new TResultsChart(this);
-    page->addWidget(chart, 1);
+    page->addWidget(chart, 3);
 
     // The exercises missed most often: the exercise, how often, when last.
     lblMissedTitle = makeLabel(this, QStringLiteral("Amit a legtöbbször elvétettél"), 17, true, clWhite);
@@ -124,8 +125,11 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     missedGrid_->setVerticalSpacing(2);
     lblNoMissed = makeLabel(missedPage, QStringLiteral("Még nincs elvétett feladat. Ügyes vagy!"), 15, false);
     missedGrid_->addWidget(lblNoMissed, 0, 0, 1, 7);
+    missedGrid_->setRowStretch(MissedPerColumn + 1, 1);
     missedArea->setWidget(missedPage);
+    // Five rows of the list in sight; a smaller window (a phone's) scrolls them.
     missedArea->setMinimumHeight(60);
+    missedArea->setMaximumHeight(5 * QFontMetrics(platform::DesignFont(17, true)).height() + 4 * 2 + 4);
     page->addWidget(missedArea, 1);
 
     // What a parent or teacher does with the journal, the switch, the way out.
@@ -232,7 +236,6 @@ void TfrmEredmenyek::showMissed(const std::vector<game::MissedExercise>& missed)
     }
     missedGrid_->setColumnStretch(3, 1);
     missedGrid_->setColumnStretch(7, 1);
-    missedGrid_->setRowStretch(MissedPerColumn + 1, 1);
 }
 
 void TfrmEredmenyek::showProblem()
