@@ -84,11 +84,11 @@ ninja -C "$build" -j"$(nproc)" ${PLUSSZO_WEB_TARGETS:-plusszo plusszo_core_tests
 site="$out/plusszo-web"
 rm -rf "$site"
 mkdir -p "$site/icons"
-cp "$repo/platform/web/index.html" "$repo/platform/web/offline.js" "$repo/platform/web/manifest.webmanifest" "$site/"
-# The number pad for fingers, which the page loads.
-cp "$repo/platform/web/TouchPad.js" "$site/"
-# Back closing what lies over the game, and the page for teachers and parents.
-cp "$repo/platform/web/BackKey.js" "$repo/platform/web/TeachersPage.js" "$site/"
+cp "$repo/page/index.html" "$repo/page/offline.js" "$repo/page/manifest.webmanifest" "$site/"
+# The number pad for fingers, which the page loads, and the page for teachers and parents.
+cp "$repo/page/TouchPad.js" "$repo/page/TeachersPage.js" "$site/"
+# Back closing what lies over the game.
+cp "$repo/platform/web/BackKey.js" "$site/"
 # The sound (Web Audio), and its clips as files of their own with their list,
 # which the page fetches after the first scene (not carried in the module,
 # which the first scene waits for): assets/sounds/NAME.wav, the resource

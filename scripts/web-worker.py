@@ -5,9 +5,9 @@
 
 Lists every file in SITE (any depth, but the worker itself) with the SHA-256
 of its bytes, names the build by a digest of that list, and writes
-platform/web/sw.js with both filled in as SITE/sw.js. The sound's files
-(the list sounds.json and the clips in sounds/ and voice/), which the page
-fetches only after the game's first scene, are listed apart: the worker
+page/sw.js with both filled in as SITE/sw.js. The files the page
+fetches only after the game's first scene (its later scripts, the sound's
+list sounds.json and the clips in sounds/ and voice/) are listed apart: the worker
 keeps them as the page fetches them, not when it installs. Files added to the
 build later are kept offline as soon as they are in the folder when this
 runs; a change to any file makes a new build, which replaces the old one on
@@ -20,12 +20,12 @@ import os
 import sys
 
 WORKER = 'sw.js'
-LATER_FILES = 'sounds.json'
+LATER_FILES = ('sounds.json', 'Sound.js', 'TeachersPage.js')
 LATER_FOLDERS = ('sounds/', 'voice/')
 
 
 def is_later(name):
-    return name == LATER_FILES or name.startswith(LATER_FOLDERS)
+    return name in LATER_FILES or name.startswith(LATER_FOLDERS)
 
 
 def files_of(site):
@@ -50,7 +50,7 @@ def main():
     files = {name: digest for name, digest in every.items() if not is_later(name)}
     later = {name: digest for name, digest in every.items() if is_later(name)}
     here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, '..', 'platform', 'web', WORKER), encoding='utf-8') as f:
+    with open(os.path.join(here, '..', 'page', WORKER), encoding='utf-8') as f:
         worker = f.read()
     worker = (worker.replace("'@BUILD@'", json.dumps(build)).replace("'@FILES@'", json.dumps(files, indent=2))
               .replace("'@LATER@'", json.dumps(later, indent=2)))

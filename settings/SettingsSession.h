@@ -4,7 +4,7 @@
 // Commit() writes nothing.
 #pragma once
 
-#include "platform/os/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,7 +44,7 @@ public:
     std::optional<SettingsWriteError> Commit() const;
 
 private:
-    os::IniFileEdit edit_;
+    ini::IniFileEdit edit_;
 };
 
 // The cause given when the folder of the settings file cannot be made: that

@@ -1,4 +1,4 @@
-#include "platform/os/IniFile.h"
+#include "settings/IniFile.h"
 
 #include "tests/SettingsFileSandbox.h"
 
@@ -35,12 +35,12 @@ constexpr uid_t nobody = 65534;
 TEST(IniFile, WritesAndReadsBackThroughTheDisk)
 {
     SettingsFileSandbox sandbox;
-    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
-    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+    EXPECT_EQ(ini::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
+    ASSERT_TRUE(ini::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
     EXPECT_EQ(sandbox.Read(), SettingsFileSandbox::NewFileText("[Beall]\nHatar=3\n"));
     sandbox.Write("[beall]\r\nhatar = 7 \r\n");
-    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), "7");
-    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "-1"));
+    EXPECT_EQ(ini::IniReadString(sandbox.Path(), "Beall", "Hatar"), "7");
+    ASSERT_TRUE(ini::IniWriteString(sandbox.Path(), "Beall", "Hatar", "-1"));
     EXPECT_EQ(sandbox.Read(), "[beall]\r\nhatar=-1\r\n");
 }
 
@@ -55,7 +55,7 @@ TEST(IniFile, ReplacingKeepsPermissionsAndLinks)
     ASSERT_EQ(chmod(real.c_str(), 0640), 0);
     ASSERT_EQ(symlink("real.ini", sandbox.Path().c_str()), 0);
 
-    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "A", "k", "2"));
+    ASSERT_TRUE(ini::IniWriteString(sandbox.Path(), "A", "k", "2"));
 
     struct stat status {};
     ASSERT_EQ(lstat(sandbox.Path().c_str(), &status), 0);
@@ -80,7 +80,7 @@ TEST(IniFile, ReadOnlyFileIsRefusedAndKeptWhole)
         {
             if (geteuid() == 0 && setuid(nobody) != 0)
                 std::_Exit(2);
-            std::_Exit(os::IniWriteString(path, "Beall", "Hatar", "5") ? 1 : 0);
+            std::_Exit(ini::IniWriteString(path, "Beall", "Hatar", "5") ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
@@ -99,10 +99,10 @@ TEST(IniFile, LinkInASharedFolderIsReplacedNotFollowed)
     ASSERT_EQ(chmod(sandbox.Folder().c_str(), 01777), 0);
     ASSERT_EQ(symlink(victim.c_str(), sandbox.Path().c_str()), 0);
 
-    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
+    EXPECT_EQ(ini::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
     SettingsFileSandbox::WriteFile(victim, "[Beall]\nHatar=7\n");
-    EXPECT_EQ(os::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
-    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+    EXPECT_EQ(ini::IniReadString(sandbox.Path(), "Beall", "Hatar"), std::nullopt);
+    ASSERT_TRUE(ini::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
 
     EXPECT_EQ(SettingsFileSandbox::ReadFile(victim), "[Beall]\nHatar=7\n");
     struct stat status {};
@@ -124,7 +124,7 @@ TEST(IniFile, LeftoversOfKilledWritesAreRemoved)
     ASSERT_GE(running, 0);
     ASSERT_EQ(flock(running, LOCK_EX), 0);
 
-    ASSERT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+    ASSERT_TRUE(ini::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
     close(running);
 
     EXPECT_EQ(entriesOf(folder), QStringList({".plusszo.ini.fedcba9876543210.tmp", ".plusszo.ini.mine.tmp", "plusszo.ini"}));
@@ -139,7 +139,7 @@ TEST(IniFile, TemporaryNamesCannotBeTakenAhead)
     for (int attempt = 0; attempt < 100; ++attempt)
         SettingsFileSandbox::WriteFile(
             folder + ".plusszo.ini." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp", "taken");
-    EXPECT_TRUE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
+    EXPECT_TRUE(ini::IniWriteString(sandbox.Path(), "Beall", "Hatar", "3"));
     EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
 }
 #else
@@ -152,7 +152,7 @@ TEST(IniFile, ReadOnlyFileIsRefusedAndKeptWhole)
     sandbox.Write("[Beall]\nHatar=3\n");
     fs::permissions(sandbox.Path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_FALSE(os::IniWriteString(sandbox.Path(), "Beall", "Hatar", "5"));
+    EXPECT_FALSE(ini::IniWriteString(sandbox.Path(), "Beall", "Hatar", "5"));
     fs::permissions(sandbox.Path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(sandbox.Read(), "[Beall]\nHatar=3\n");
     EXPECT_EQ(entriesOf(sandbox.Folder()), QStringList({"plusszo.ini"}));

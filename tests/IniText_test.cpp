@@ -1,12 +1,12 @@
-#include "platform/os/IniText.h"
+#include "settings/IniText.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-using os::IniTextValue;
-using os::IniTextWithValue;
+using ini::IniTextValue;
+using ini::IniTextWithValue;
 
 namespace {
 

@@ -99,6 +99,7 @@ TEST(Journal, ForeignAndMalformedLinesReadAsNothing)
              "2027-01-04T20:51:07,összeadás,+7,3,10,10,helyes,gépelés,4",
              "2027-01-04T20:51:07,összeadás,7, 3,10,10,helyes,gépelés,4",
              "2027-01-04T20:51:07,összeadás,7,3,10,,helyes,gépelés,4",
+             "2027-01-04T20:51:07,összeadás,07,3,10,10,helyes,gépelés,4",     // not as written
              "2027-01-04T20:51:07,összeadás,7,3,10,10,helyes,gépelés,4.5",
              "2027-01-04T20:51:07,összeadás,7,3,10,99999999999,helyes,gépelés,4",  // beyond any number
              "2027-01-04T20:51:07,összeadás,7,3,10,10,jó,gépelés,4",

@@ -1,6 +1,6 @@
 // The settings file's INI code against Windows' own profile functions
 // (GetPrivateProfileStringA, WritePrivateProfileStringA) on the same files.
-#include "platform/os/IniFile.h"
+#include "settings/IniFile.h"
 #include "tests/ServiceTestFolder.h"
 #include "tests/Utf16Text.h"
 
@@ -48,7 +48,7 @@ void ExpectReadsLikeWindows(ProfileFiles& files, const std::string& file, const 
     const std::string path = files.Write(file);
     for (const Lookup& lookup : lookups) {
         SCOPED_TRACE("[" + lookup.section + "] " + lookup.key + " in:\n" + file);
-        EXPECT_EQ(os::IniReadString(path, lookup.section, lookup.key), ProfileRead(path, lookup.section, lookup.key));
+        EXPECT_EQ(ini::IniReadString(path, lookup.section, lookup.key), ProfileRead(path, lookup.section, lookup.key));
     }
 }
 
@@ -175,7 +175,7 @@ TEST(WindowsProfile, WritesWhatWindowsWrites)
         const std::string windows = files.Write(c.file);
         const std::string ours = files.Write(c.file);
         ASSERT_TRUE(WritePrivateProfileStringA(c.where.section.c_str(), c.where.key.c_str(), "42", windows.c_str()));
-        ASSERT_TRUE(os::IniWriteString(ours, c.where.section, c.where.key, "42"));
+        ASSERT_TRUE(ini::IniWriteString(ours, c.where.section, c.where.key, "42"));
         // Windows writes its cache back only when asked to.
         WritePrivateProfileStringA(nullptr, nullptr, nullptr, windows.c_str());
 
@@ -197,7 +197,7 @@ TEST(WindowsProfile, WritingAwkwardFilesKeepsWhatWindowsReadsElsewhere)
             SCOPED_TRACE("[" + where.section + "] " + where.key + " set in:\n" + c.file);
             const std::string before = files.Write(c.file);
             const std::string after = files.Write(c.file);
-            ASSERT_TRUE(os::IniWriteString(after, where.section, where.key, "42"));
+            ASSERT_TRUE(ini::IniWriteString(after, where.section, where.key, "42"));
             EXPECT_EQ(ProfileRead(after, where.section, where.key), "42");
             for (const Lookup& other : c.lookups) {
                 if (_stricmp(other.section.c_str(), where.section.c_str()) != 0 || _stricmp(other.key.c_str(), where.key.c_str()) != 0) {
@@ -216,7 +216,7 @@ TEST(WindowsProfile, ReadOnlyFileIsRefusedAndKeptWhole)
     const std::string path = folder.Write("plusszo.ini", "[Beall]\r\nHatar=3\r\n");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
 
-    EXPECT_FALSE(os::IniWriteString(path, "Beall", "Hatar", "5"));
+    EXPECT_FALSE(ini::IniWriteString(path, "Beall", "Hatar", "5"));
     EXPECT_EQ(ReadWholeFile(path), "[Beall]\r\nHatar=3\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""), {}), 1);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -231,8 +231,8 @@ TEST(WindowsProfile, FolderWithAnAccentedName)
     ASSERT_TRUE(CreateDirectoryA(accented.c_str(), nullptr));
     const std::string path = accented + "\\plusszo.ini";
 
-    ASSERT_TRUE(os::IniWriteString(path, "Beall", "Hatar", "3"));
-    ASSERT_TRUE(os::IniWriteString(path, "Beall", "Bal", "4"));
+    ASSERT_TRUE(ini::IniWriteString(path, "Beall", "Hatar", "3"));
+    ASSERT_TRUE(ini::IniWriteString(path, "Beall", "Bal", "4"));
     EXPECT_EQ(ProfileRead(path, "Beall", "Hatar"), "3");
-    EXPECT_EQ(os::IniReadString(path, "Beall", "Bal"), "4");
+    EXPECT_EQ(ini::IniReadString(path, "Beall", "Bal"), "4");
 }

@@ -84,7 +84,10 @@ bool GameState::SetAnswer(std::int64_t answer)
     return true;
 }
 
-bool GameState::StepAnswer(int direction) { return GiveAnswer(static_cast<std::int64_t>(answer_) + direction, AnswerWay::Stepped); }
+bool GameState::StepAnswer(int direction)
+{
+    return GiveAnswer(static_cast<std::int64_t>(answer_) + direction, AnswerWay::Stepped);
+}
 
 bool GameState::GiveAnswer(std::int64_t answer, AnswerWay way)
 {

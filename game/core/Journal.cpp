@@ -35,10 +35,12 @@ std::string_view WordOf(AnswerWay way)
     return WayWords[0].word;
 }
 
-// A whole number of digits only (no sign, no spaces), within 0 to INT32_MAX.
+// A whole number as the writer writes it: digits only (no sign, no spaces,
+// no leading zero), within 0 to INT32_MAX. So a line reads as an entry only
+// when it is that entry's line.
 std::optional<std::int32_t> ReadCount(std::string_view field)
 {
-    if (field.empty() || field.size() > 10)
+    if (field.empty() || field.size() > 10 || (field.size() > 1 && field[0] == '0'))
         return std::nullopt;
     for (const char c : field)
         if (c < '0' || c > '9')

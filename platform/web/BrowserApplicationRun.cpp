@@ -13,7 +13,8 @@
 // page has a moment with nothing to do (or at once, by a command that needs
 // one): every function a start runs is compiled first, and on a small
 // machine creating them beside the browser's drawing of the first frame
-// would hold that frame back.
+// would hold that frame back. The page is told then too, and fetches the
+// scripts it keeps for later (plusszoFirstScene in index.html).
 #include "platform/Application.h"
 #include "platform/web/BrowserMouseScale.h"
 #include "platform/web/BrowserPageScale.h"
@@ -38,7 +39,11 @@ namespace {
 constexpr int IdleWaitLimit = 2000;
 
 EM_JS(void, plusszoWhenIdle, (int limit), {
-  var then = function () { Module['plusszoCreateWaitingWindows'](); };
+  var then = function () {
+    Module['plusszoCreateWaitingWindows']();
+    if (window.plusszoFirstScene)
+      window.plusszoFirstScene();
+  };
   if (typeof requestIdleCallback === 'function')
     requestIdleCallback(then, { timeout: limit });
   else

@@ -1,11 +1,12 @@
 // The game's sound in the browser, on Web Audio (BrowserSound.cpp asks for it).
 //
-// The clips are files beside the page (sounds/*.wav, voice/*.wav, listed in
-// sounds.json); they are fetched once the game's first scene is on the screen,
-// never before, so that the game starts as quickly as it did without them
-// (the service worker keeps them for starts with no network). The browser
-// lets a page sound only after the user has touched it: the first tap, click
-// or key starts the sound; clips asked for before that pass in silence.
+// The page fetches this script once the game's first scene is on the screen
+// (index.html, plusszoFirstScene), and the clips come after it: files beside
+// the page (sounds/*.wav, voice/*.wav, listed in sounds.json), so that the
+// game starts as quickly as it did without them (the service worker keeps
+// them for starts with no network). The browser lets a page sound only after
+// the user has touched it: the first tap, click or key starts the sound;
+// clips asked for before that pass in silence.
 //
 // Two channels play at once, the effects (0) and the voice (1), each its
 // clips one after another; a new request on a channel replaces what it
@@ -15,18 +16,17 @@
   'use strict';
   var Context = window.AudioContext || window.webkitAudioContext;
   var LIST = 'sounds.json';
-  var FETCH_AFTER_SCENE = 3000;  // ms after the first scene, unless the user touches the game sooner
+  var FETCH_AFTER_SCENE = 3000;  // ms after this script came, unless the user touches the game sooner
   var IDLE = 1000;               // ms with nothing playing before the sound is suspended
 
   var context = null;       // made at the first touch
-  var sceneShown = false;
   var fetching = null;      // the clips' files, by address: promises of their bytes
   var decoded = {};         // address -> promise of an AudioBuffer
   var channels = [{ request: 0, sources: [] }, { request: 0, sources: [] }];
   var idleTimer = 0;
 
   function fetchClips() {
-    if (fetching || !sceneShown)
+    if (fetching)
       return;
     fetching = fetch(LIST).then(function (response) {
       if (!response.ok)
@@ -146,22 +146,14 @@
 
   window.plusszoSound = {
     available: function () { return typeof Context === 'function'; },
-    // The game's first scene is on the screen: the clips may come.
-    sceneShown: function () {
-      if (sceneShown)
-        return;
-      sceneShown = true;
-      if (context)
-        fetchClips();
-      else
-        setTimeout(fetchClips, FETCH_AFTER_SCENE);
-    },
     // Plays the clips (addresses beside the page) on the channel (0 the
     // effects, 1 the voice), in place of what it played.
     play: play,
     stopAll: function () { channels.forEach(stop); },
   };
 
-  if (typeof Context === 'function')
+  if (typeof Context === 'function') {
     touches.forEach(function (type) { window.addEventListener(type, touched, true); });
+    setTimeout(fetchClips, FETCH_AFTER_SCENE);
+  }
 })();

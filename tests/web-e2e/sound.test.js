@@ -99,10 +99,14 @@ async function withProfile(use) {
   }
 }
 
-// The page is told the first scene is there (as the program tells it) and
-// tapped; waits until the clips have come.
+// The page's sound, which it fetches after the first scene.
+function soundScript(page) {
+  return waitUntil(() => page.evaluate(() => !!window.plusszoSound), 'Sound.js loaded after the first scene');
+}
+
+// The page is tapped once its sound is there; waits until the clips have come.
 async function startSound(game, requested) {
-  await game.page.evaluate(() => window.plusszoSound.sceneShown());
+  await soundScript(game.page);
   await game.page.mouse.click(game.left + game.width / 2, game.top + game.height / 2);
   await waitUntil(() => Object.keys(CLIPS).every((name) => requested.has(name)), 'the clips fetched');
 }
@@ -123,6 +127,7 @@ test('the sound starts at the first tap with its clips fetched after the first s
       await game.open(server.url + 'index.html');
       sceneShown = true;
       // Before the first tap nothing sounds.
+      await soundScript(page);
       await play(page, 0, ['sounds/test_a.wav']);
       await startSound(game, requested);
       assert.deepEqual(await heard(page), []);
@@ -208,8 +213,8 @@ test('without Web Audio the game plays on in silence', async () => {
       await page.addInitScript(() => { delete window.AudioContext; delete window.webkitAudioContext; });
       const game = new Game(page);
       await game.open(server.url + 'index.html');
+      await soundScript(page);
       assert.equal(await page.evaluate(() => window.plusszoSound.available()), false);
-      await page.evaluate(() => window.plusszoSound.sceneShown());
       await page.mouse.click(game.left + game.width / 2, game.top + game.height / 2);
       await play(page, 0, ['sounds/test_a.wav']);
       await game.waitForScene();

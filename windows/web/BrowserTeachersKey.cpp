@@ -21,8 +21,8 @@ constexpr double KeyHeightCss = 48;  // CSS px, a finger's 44 and a margin
 constexpr double TextCss = 16;       // CSS px, the key's text
 
 EM_JS(void, plusszoOpenTeachersPage, (), {
-    if (window.plusszoTeachersPage)
-        window.plusszoTeachersPage.open();
+    if (window.plusszoLater)
+        window.plusszoLater('TeachersPage.js').then(function () { window.plusszoTeachersPage.open(); }, function () {});
 });
 
 // The help page, as written to its file or, failing that, from the program.

@@ -3,9 +3,9 @@
 // every other line stays as it was, and the file functions write exactly what
 // the text functions compute, in the file's own encoding: a UTF-16 file is
 // worked on as UTF-8 text and comes back byte for byte where it is unchanged.
-#include "platform/os/IniEncoding.h"
-#include "platform/os/IniFile.h"
-#include "platform/os/IniText.h"
+#include "settings/IniEncoding.h"
+#include "settings/IniFile.h"
+#include "settings/IniText.h"
 #include "platform/os/TextHelpers.h"
 #include "tests/fuzz/targets/FuzzCheck.h"
 
@@ -133,39 +133,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!usableName(section, false) || !usableName(key, true) || value.find_first_of("\r\n") != std::string::npos)
         return 0;
 
-    const std::string written = os::IniTextWithValue(text, section, key, value, "\n");
-    const auto readBack = os::IniTextValue(written, section, key);
+    const std::string written = ini::IniTextWithValue(text, section, key, value, "\n");
+    const auto readBack = ini::IniTextValue(written, section, key);
     FUZZ_CHECK(readBack && *readBack == unquoted(trimmed(value)));
-    FUZZ_CHECK(os::IniTextWithValue(written, section, key, value, "\n") == written);
+    FUZZ_CHECK(ini::IniTextWithValue(written, section, key, value, "\n") == written);
     if (!(sameName(section, otherSection) && sameName(key, otherKey)))
-        FUZZ_CHECK(os::IniTextValue(written, otherSection, otherKey) == os::IniTextValue(text, otherSection, otherKey));
+        FUZZ_CHECK(ini::IniTextValue(written, otherSection, otherKey) == ini::IniTextValue(text, otherSection, otherKey));
 
     std::size_t removed = 0;
     std::size_t added = 0;
     changedLines(text, written, removed, added);
     FUZZ_CHECK(removed <= 1 && added <= 3);
 
-    const os::IniEncoding encoding = os::DetectIniEncoding(text);
-    const std::string decoded = os::DecodeIniText(text, encoding);
-    if (encoding != os::IniEncoding::EightBit && text.size() % 2 == 0)
-        FUZZ_CHECK(os::EncodeIniText(decoded, encoding) == text);
+    const ini::IniEncoding encoding = ini::DetectIniEncoding(text);
+    const std::string decoded = ini::DecodeIniText(text, encoding);
+    if (encoding != ini::IniEncoding::EightBit && text.size() % 2 == 0)
+        FUZZ_CHECK(ini::EncodeIniText(decoded, encoding) == text);
 
     // The file functions: only now and then, as each write goes to the disk.
     if (data[0] % 8 == 0) {
         const std::string path = scratchPath();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        FUZZ_CHECK(os::IniWriteString(path, section, key, value));
+        FUZZ_CHECK(ini::IniWriteString(path, section, key, value));
         std::ifstream file(path, std::ios::binary);
         const std::string onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         const std::string expected =
-            encoding == os::IniEncoding::EightBit
+            encoding == ini::IniEncoding::EightBit
                 ? written
-                : os::EncodeIniText(os::IniTextWithValue(decoded, section, key, value, "\n"), encoding);
+                : ini::EncodeIniText(ini::IniTextWithValue(decoded, section, key, value, "\n"), encoding);
         FUZZ_CHECK(onDisk == expected);
-        const auto readFromDisk = os::IniReadString(path, section, key);
-        FUZZ_CHECK(readFromDisk == (encoding == os::IniEncoding::EightBit
+        const auto readFromDisk = ini::IniReadString(path, section, key);
+        FUZZ_CHECK(readFromDisk == (encoding == ini::IniEncoding::EightBit
                                         ? readBack
-                                        : os::IniTextValue(os::DecodeIniText(onDisk, encoding), section, key)));
+                                        : ini::IniTextValue(ini::DecodeIniText(onDisk, encoding), section, key)));
     }
     return 0;
 }

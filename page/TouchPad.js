@@ -227,8 +227,8 @@
   // The page for teachers and parents, which the page itself shows (TeachersPage.js).
   var teachers = key('pad-teachers', '', 'Tanár, szülő', 'Tanároknak, szülőknek', function () {
     openCommands(false);
-    if (window.plusszoTeachersPage)
-      window.plusszoTeachersPage.open();
+    if (window.plusszoLater)
+      window.plusszoLater('TeachersPage.js').then(function () { window.plusszoTeachersPage.open(); }, function () {});
   });
   teachers.className = 'command';
   commands.appendChild(teachers);

@@ -3,12 +3,12 @@
 // Nothing is held open between calls.
 #pragma once
 
-#include "platform/os/IniEncoding.h"
+#include "settings/IniEncoding.h"
 
 #include <optional>
 #include <string>
 
-namespace os {
+namespace ini {
 
 // Any number of reads and writes of one INI file, made on one copy of it in
 // memory: the file is read once when the edit begins, and Save() replaces it
@@ -49,4 +49,4 @@ std::optional<std::string> IniReadString(const std::string& path, const std::str
 bool IniWriteString(const std::string& path, const std::string& section, const std::string& key,
                     const std::string& value);
 
-}  // namespace os
+}  // namespace ini

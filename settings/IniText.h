@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace ini {
 
 // The value of key in section, or nothing when the section or the key is
 // missing or the key's line has no "=".
@@ -43,4 +43,4 @@ IniTextChange IniTextChangeFor(std::string_view text, std::string_view section, 
 std::string IniTextWithValue(std::string_view text, std::string_view section, std::string_view key,
                              std::string_view value, std::string_view newTextLineEnd);
 
-}  // namespace os
+}  // namespace ini

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace ini {
 
 enum class IniEncoding { EightBit, Utf16LittleEndian, Utf16BigEndian };
 
@@ -25,4 +25,4 @@ std::string DecodeIniText(std::string_view bytes, IniEncoding encoding);
 // not part of a UTF-8 sequence stands for the character of that number.
 std::string EncodeIniText(std::string_view text, IniEncoding encoding);
 
-}  // namespace os
+}  // namespace ini

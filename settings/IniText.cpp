@@ -1,8 +1,8 @@
-#include "platform/os/IniText.h"
+#include "settings/IniText.h"
 
 #include "platform/os/TextHelpers.h"
 
-namespace os {
+namespace ini {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -54,7 +54,7 @@ private:
 };
 
 // Names and values are trimmed as Windows trims them.
-std::string_view trimmed(std::string_view text) { return Trim(text, IsIniBlank); }
+std::string_view trimmed(std::string_view text) { return os::Trim(text, os::IsIniBlank); }
 
 // Names and values are read as far as a NUL byte, as Windows keeps them.
 std::string_view untilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
@@ -120,7 +120,7 @@ Place locate(std::string_view text, std::string_view section, std::string_view k
                     break;
                 continue;
             }
-            if (SameIgnoringCase(parsed.Name(), section)) {
+            if (os::SameIgnoringCase(parsed.Name(), section)) {
                 place.header = line;
                 place.hasHeader = inSection = true;
             }
@@ -129,7 +129,7 @@ Place locate(std::string_view text, std::string_view section, std::string_view k
                 place.lastValue = line;
                 place.hasLastValue = true;
             }
-            if (!place.hasKey && SameIgnoringCase(parsed.Name(), key)) {
+            if (!place.hasKey && os::SameIgnoringCase(parsed.Name(), key)) {
                 place.key = line;
                 place.keyLine = parsed;
                 place.hasKey = true;
@@ -208,4 +208,4 @@ std::string IniTextWithValue(std::string_view text, std::string_view section, st
     return result;
 }
 
-}  // namespace os
+}  // namespace ini

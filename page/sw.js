@@ -14,8 +14,8 @@
 
 const BUILD = '@BUILD@';
 const FILES = '@FILES@';  // file name (relative to the scope) -> SHA-256, hex
-// The files the page fetches only after the game's first scene (the sound's
-// clips): a first visit keeps each as the page fetches it, not at install,
+// The files the page fetches only after the game's first scene (its later
+// scripts, the sound's clips): a first visit keeps each as the page fetches it, not at install,
 // which comes before that scene; a later build takes those it shares with
 // the build before from that build's cache.
 const LATER = '@LATER@';
@@ -126,7 +126,7 @@ self.addEventListener('message', (event) => {
   if (event.data === 'keep-later') {
     event.waitUntil(caches.open(CACHE).then((cache) =>
       Promise.all(Object.entries(LATER).map(([name, digest]) => keep(cache, name, digest)))).catch((error) => {
-      console.info(`plusszo: the sound is not kept offline: ${error}`);
+      console.info(`plusszo: the files fetched after the first scene are not kept offline: ${error}`);
     }));
   }
 });

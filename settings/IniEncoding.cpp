@@ -1,8 +1,8 @@
-#include "platform/os/IniEncoding.h"
+#include "settings/IniEncoding.h"
 
 #include <cstdint>
 
-namespace os {
+namespace ini {
 namespace {
 
 constexpr std::string_view littleEndianMark = "\xFF\xFE";
@@ -130,4 +130,4 @@ std::string EncodeIniText(std::string_view text, IniEncoding encoding)
     return bytes;
 }
 
-}  // namespace os
+}  // namespace ini

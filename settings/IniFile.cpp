@@ -1,8 +1,8 @@
-#include "platform/os/IniFile.h"
+#include "settings/IniFile.h"
 
 #include "platform/os/NewFileBeside.h"
-#include "platform/os/IniEncoding.h"
-#include "platform/os/IniText.h"
+#include "settings/IniEncoding.h"
+#include "settings/IniText.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace os {
+namespace ini {
 namespace {
 
 // Line end of a file the program creates itself.
@@ -74,7 +74,7 @@ IniFileEdit::IniFileEdit(std::string path) : path_(std::move(path))
 {
     // A link someone else may have planted reads as no file: its target would
     // otherwise be copied into the settings file that replaces the link.
-    if (IsForeignLink(path_))
+    if (os::IsForeignLink(path_))
         return;
     readable_ = readWholeFile(path_, text_, readError_);
     if (!readable_)
@@ -105,8 +105,8 @@ bool IniFileEdit::Save(std::string* reason) const
         return false;
     }
     if (encoding_ != IniEncoding::EightBit)
-        return ReplaceFileContents(path_, EncodeIniText(text_, encoding_), reason);
-    return ReplaceFileContents(path_, text_, reason);
+        return os::ReplaceFileContents(path_, EncodeIniText(text_, encoding_), reason);
+    return os::ReplaceFileContents(path_, text_, reason);
 }
 
 std::optional<std::string> IniReadString(const std::string& path, const std::string& section, const std::string& key)
@@ -122,4 +122,4 @@ bool IniWriteString(const std::string& path, const std::string& section, const s
     return edit.Save();
 }
 
-}  // namespace os
+}  // namespace ini
