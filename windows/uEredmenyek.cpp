@@ -24,7 +24,7 @@ TfrmEredmenyek* frmEredmenyek = nullptr;
 namespace {
 
 constexpr int ClientWidth = 680;
-constexpr int ClientHeight = 470;  // over the game's scene and strips, as the other side windows
+constexpr int ClientHeight = 430;  // over the game's scene and strips, as the other side windows
 constexpr int MissedShown = 10;     // the exercises missed most often, at most
 constexpr int MissedPerColumn = 5;  // two columns of five side by side
 constexpr int ButtonHeight = 40;    // px: large enough for a child's finger and eye
@@ -102,7 +102,6 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     topRow->addWidget(lblToday);
     topRow->addWidget(lblWeek);
     topRow->addStretch(1);
-    topRow->addWidget(lblJumps);
     page->addLayout(topRow);
 
     chart = new TResultsChart(this);
@@ -110,8 +109,12 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
 
     // The exercises missed most often: the exercise, how often, when last.
     lblMissedTitle = makeLabel(this, QStringLiteral("Amit a legtöbbször elvétettél"), 17, true, clWhite);
-    page->addWidget(lblMissedTitle);
-    auto* missedArea = new QScrollArea(this);
+    auto* missedRow = new QHBoxLayout;
+    missedRow->addWidget(lblMissedTitle);
+    missedRow->addStretch(1);
+    missedRow->addWidget(lblJumps);
+    page->addLayout(missedRow);
+    missedArea = new QScrollArea(this);
     missedArea->setFrameShape(QFrame::NoFrame);
     missedArea->setWidgetResizable(true);
     missedArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -128,12 +131,13 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     missedGrid_->setRowStretch(MissedPerColumn + 1, 1);
     missedArea->setWidget(missedPage);
     // Five rows of the list in sight; a smaller window (a phone's) scrolls them.
-    missedArea->setMinimumHeight(60);
-    missedArea->setMaximumHeight(5 * QFontMetrics(platform::DesignFont(17, true)).height() + 4 * 2 + 4);
+    const int fiveRows = MissedPerColumn * QFontMetrics(platform::DesignFont(17, true)).height() + 4 * 2 + 4;
+    missedArea->setMinimumHeight(fiveRows);
+    missedArea->setMaximumHeight(fiveRows);
     page->addWidget(missedArea, 1);
 
     // What a parent or teacher does with the journal, the switch, the way out.
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = buttonRow_ = new QHBoxLayout;
     buttons->setSpacing(10);
     btnMegnyit = makeButton(this, JournalHandOverCaption());
     btnTorol = makeButton(this, QStringLiteral("Napló törlése"));
@@ -159,6 +163,21 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     connect(chkGyakorol, &QCheckBox::clicked, this, platform::Guard([this](bool on) { chkGyakorolClick(on); }));
     connect(btnBezar, &QPushButton::clicked, this, platform::Guard([this] { btnBezarClick(); }));
     fill(std::string());
+}
+
+void TfrmEredmenyek::StackControls()
+{
+    auto* page = static_cast<QVBoxLayout*>(layout());
+    if (buttonRow_->indexOf(chkGyakorol) < 0)
+        return;  // already stacked
+    buttonRow_->removeWidget(chkGyakorol);
+    buttonRow_->removeWidget(btnBezar);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(chkGyakorol);
+    row->addStretch(1);
+    row->addWidget(btnBezar);
+    page->insertLayout(page->indexOf(buttonRow_), row);
 }
 
 void TfrmEredmenyek::FormCreate() { setWindowTitle(QStringLiteral("Eredmények")); }
@@ -233,6 +252,13 @@ void TfrmEredmenyek::showMissed(const std::vector<game::MissedExercise>& missed)
         missedGrid_->addWidget(times, row + 1, column + 1);
         missedGrid_->addWidget(last, row + 1, column + 2);
         missedLabels_.insert(missedLabels_.end(), {text, times, last});
+        for (QLabel* label : {text, times, last}) {
+            QFont font = label->font();
+            if (font.pixelSize() < LeastTextPixels) {
+                font.setPixelSize(LeastTextPixels);
+                label->setFont(font);
+            }
+        }
     }
     missedGrid_->setColumnStretch(3, 1);
     missedGrid_->setColumnStretch(7, 1);

@@ -21,6 +21,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class TResultsChart;
 namespace platform {
 class Journal;
@@ -44,6 +45,10 @@ public:
     void chkGyakorolClick(bool on);
     void btnBezarClick();
 
+    // The least pixel size of the list's texts (0: as designed), for a page
+    // that shows the window small.
+    int LeastTextPixels = 0;
+
     // The local date the results are summed up on; tests set their own.
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
 
@@ -54,6 +59,7 @@ public:
     TResultsChart* chart = nullptr;
     QLabel* lblMissedTitle = nullptr;
     QLabel* lblNoMissed = nullptr;
+    QScrollArea* missedArea = nullptr;  // the list, which scrolls where the window is small
     QPushButton* btnMegnyit = nullptr;  // "Napló megnyitása", "Napló letöltése" in the browser
     QPushButton* btnTorol = nullptr;    // "Napló törlése"
     QCheckBox* chkGyakorol = nullptr;   // "Gyakorold a hibákat"
@@ -61,6 +67,9 @@ public:
 
     // The top row, whose right end the browser keeps free for its close key.
     QHBoxLayout* topRow = nullptr;
+    // Puts the switch and "Bezár" on a row of their own above the journal's
+    // buttons, for a window whose texts are set large (a phone's).
+    void StackControls();
 
 signals:
     // The child switched the practice of the missed exercises in the window.
@@ -77,6 +86,7 @@ private:
     platform::Journal* journal_ = nullptr;
     int reading_ = 0;
     QGridLayout* missedGrid_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
     std::vector<QLabel*> missedLabels_;
 };
 
