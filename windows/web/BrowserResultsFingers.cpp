@@ -1,6 +1,7 @@
 #include "windows/web/BrowserResultsFingers.h"
 
 #include "platform/web/BrowserPageScale.h"
+#include "windows/ResultsChart.h"
 #include "windows/uEredmenyek.h"
 
 #include <QCheckBox>
