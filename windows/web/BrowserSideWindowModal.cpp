@@ -23,6 +23,9 @@ int TSideWindow::exec()
     if (auto* browser = qobject_cast<TfrmBongesz*>(this))
         platform::OfferTeachersPage(*browser);
     open();
+    // Opened a second time, the window would stand inactive over the game,
+    // the keys still going to the game: it takes them, as at its first opening.
+    activateWindow();
     platform::FollowBackWhileOpen(*this);
     return result();
 }
