@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -21,6 +23,7 @@ constexpr double TargetCss = 44;    // CSS px, a finger's least target
 constexpr double CloseKeyCss = 48;  // CSS px, the side windows' close key (BrowserSideWindowTouch.cpp)
 constexpr double ControlTextCss = 14;  // CSS px, the buttons' and the switch's text
 constexpr double TextCss = 12;      // CSS px, the least of any other text
+constexpr int FrameAllowance = 48;  // px, the title bar and frame the page draws around a window
 
 int programPixels(double css) { return static_cast<int>(std::ceil(css / PageScale())); }
 
@@ -61,6 +64,15 @@ void FitResultsToFingers(TfrmEredmenyek& window)
         window.StackControls();
         window.chart->setMinimumHeight(programPixels(40));
         window.missedArea->setMinimumHeight(programPixels(24));
+        window.layout()->setContentsMargins(8, 6, 8, 6);
+        window.layout()->setSpacing(4);
+    }
+    // The whole window, its title bar and frame too, stands inside the game's
+    // area, which is the page's screen.
+    if (const QScreen* screen = window.screen()) {
+        const int room = screen->availableGeometry().height() - FrameAllowance;
+        if (window.height() > room)
+            window.resize(window.width(), std::max(room, window.minimumSizeHint().height()));
     }
 }
 
