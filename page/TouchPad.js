@@ -317,7 +317,11 @@
     // its tallest, the line takes its room from the keys' height.
     var withLine = !landscape || H >= LINE + rows * KEY + (rows + 2) * GAP;
     var least = (withLine ? LINE + GAP : 0) + rows * KEY + (rows + 1) * GAP;
-    var most = rows * TALL_KEY + (rows + 1) * GAP;
+    // Where the screen has room the pad grows to six rows of tall keys, in
+    // portrait too, where the commands' second row shares that height: the
+    // game keeps its place above the pad.
+    var tallRows = Math.min(rows, 6);
+    var most = tallRows * TALL_KEY + (tallRows + 1) * GAP;
     pad.classList.toggle('noline', !withLine);
     var scale, gameWidth, gameHeight, box = {};
     if (landscape) {
