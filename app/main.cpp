@@ -9,10 +9,12 @@
 #include "platform/Fonts.h"
 #include "platform/FontsBundled.h"
 #include "platform/GraphicalDisplay.h"
+#include "platform/Journal.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
 #include "platform/os/ProcessInfo.h"
 #include "windows/uBongesz.h"
+#include "windows/uEredmenyek.h"
 #include "windows/uNevjegy.h"
 #include "windows/uValasz.h"
 
@@ -58,9 +60,12 @@ int main(int argc, char** argv)
 
     application.CreateForm(frmPlusszo);
     frmPlusszo->SetSound(platform::MakeSound());
+    // The journal lies beside the settings; opened at the first append, not read at start.
+    frmPlusszo->SetJournal(platform::MakeJournal(ChooseJournalPlace(CurrentProgramEnvironment().settings)));
     application.CreateFormAfterFirstScene(frmValasz);
     application.CreateFormAfterFirstScene(frmNevjegy);
     application.CreateFormAfterFirstScene(frmBongesz);
+    application.CreateFormAfterFirstScene(frmEredmenyek);
 
     const int result = application.Run();
     fontPreload.Wait();

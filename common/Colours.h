@@ -20,3 +20,7 @@ inline constexpr TColor clWindowText = clBlack;
 inline constexpr TColor StripColour = 3947580;  // red 60, green 60, blue 60: the main window's strips, shore and boxes
 inline constexpr TColor SkyColour = 16743805;   // red 125, green 125, blue 255: the scene panel
 inline constexpr TColor LightBlue = 16768454;   // the About window's text
+// The verdict's colours: the scene writes a right answer's verdict in the
+// one, a wrong one's in the other, and the results window paints its bars so.
+inline constexpr TColor RightColour = clYellow;
+inline constexpr TColor WrongColour = clRed;

@@ -220,7 +220,7 @@ void TSceneView::refreshVerdict()
     verdictText_ = QString::fromStdString(state_.VerdictText());
     verdictShown_ = QRect();
     if (!verdictText_.isEmpty()) {
-        verdictColour_ = look::ToQColor(from.verdict == game::Verdict::Right ? clYellow : clRed);
+        verdictColour_ = look::ToQColor(from.verdict == game::Verdict::Right ? RightColour : WrongColour);
         // Centred, as large as a label showing it, above the islands of the
         // scene as it is now: a scene resized under it places it again.
         const QSize size = QFontMetrics(verdictFont_)

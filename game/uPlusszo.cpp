@@ -8,6 +8,7 @@
 #include "game/core/GameConstants.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/Journal.h"
 #include "platform/Sound.h"
 #include "platform/TouchPanel.h"
 
@@ -85,6 +86,12 @@ void TfrmPlusszo::buildMenu()
     Hang1->setCheckable(true);
     Hang1->setChecked(soundOn_);
     connect(Hang1, &QAction::toggled, this, platform::Guard([this](bool on) { Hang1Click(on); }));
+    // The results window, and the switch that brings the missed exercises back.
+    Eredmenyek1 = MainMenu1->addAction(QStringLiteral("Eredmények"));
+    connect(Eredmenyek1, &QAction::triggered, this, platform::Guard([this] { Eredmenyek1Click(); }));
+    Gyakorol1 = MainMenu1->addAction(QStringLiteral("Gyakorold a hibákat"));
+    Gyakorol1->setCheckable(true);
+    connect(Gyakorol1, &QAction::toggled, this, platform::Guard([this](bool on) { Gyakorol1Click(on); }));
     // F2 says the exercise again (a key no browser takes for itself).
     auto* sayAgain = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(sayAgain, &QShortcut::activated, this, platform::Guard([this] { SayExerciseAgain(); }));
@@ -286,6 +293,7 @@ void TfrmPlusszo::connectTouchPanel()
                 case platform::TouchPanel::Command::About: Nevjegy1->trigger(); break;
                 case platform::TouchPanel::Command::ResetScore: spbNullaz->click(); break;
                 case platform::TouchPanel::Command::SayAgain: SayExerciseAgain(); break;
+                case platform::TouchPanel::Command::Results: Eredmenyek1->trigger(); break;
                 }
             }));
 }

@@ -56,6 +56,7 @@
 #include "settings/SettingsSession.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ public:
 };
 
 namespace platform {
+class Journal;
 class Sound;
 }
 
@@ -108,6 +110,8 @@ public:
     void Vsrls1Click();
     void Nevjegy1Click();
     void Hang1Click(bool on);
+    void Eredmenyek1Click();
+    void Gyakorol1Click(bool on);
     void edtEredmKeyUp();
     void udEredmClick(int direction);
     void udEredmMouseUp();
@@ -140,6 +144,11 @@ public:
     // The exercise on show read out again (F2, the pad's key).
     void SayExerciseAgain();
 
+    // The journal every judged jump is appended to (none: nothing is kept, as
+    // in the widget tests); the program gives it the target's service at start.
+    void SetJournal(std::unique_ptr<platform::Journal> journal);
+    platform::Journal* JournalService() const { return journal_.get(); }
+
     // The game's state, for reading: the window alone changes it.
     const game::GameState& State() const { return state_; }
 
@@ -158,6 +167,8 @@ private:
     QAction* Vsrls1 = nullptr;
     QAction* Nevjegy1 = nullptr;
     QAction* Hang1 = nullptr;  // checked while the sound is on
+    QAction* Eredmenyek1 = nullptr;  // the results window
+    QAction* Gyakorol1 = nullptr;    // checked while the missed exercises are practised
 
     // The scene
     TSceneView* pnlFo = nullptr;
@@ -187,6 +198,16 @@ private:
     bool soundOn_ = true;
     void playSoundCues();
     void showSoundSwitch();
+
+    // The journal (uPlusszoJournal.cpp): the service, the clock of the
+    // exercise on show, each judged jump appended from Refresh; the results
+    // window and the switch of the practice of the missed exercises.
+    std::unique_ptr<platform::Journal> journal_;
+    QElapsedTimer exerciseOnShow_;
+    bool padTyping_ = false;  // the answer being typed comes from the number pad
+    void keepJudgedJump();
+    void setPracticeMissed(bool on);
+    void showPracticeSwitch();
 
     // Timers
     platform::ClockTimer* tmrHullam = nullptr;

@@ -145,7 +145,8 @@ void TfrmPlusszo::keyPressEvent(QKeyEvent* event)
 // island follows it.
 void TfrmPlusszo::edtEredmKeyUp()
 {
-    state_.AnswerTyped(TextToInt(edtEredm->text().toStdString()));
+    state_.AnswerTyped(TextToInt(edtEredm->text().toStdString()),
+                       padTyping_ ? game::AnswerWay::Pad : game::AnswerWay::Typed);
     Refresh();
 }
 
@@ -198,6 +199,10 @@ void TfrmPlusszo::typeOnAnswer(int key, const QString& text)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(edtEredm, &release);
     // A pad's key is never held: its release counts at once, without the
-    // wait that tells a held key's repeats from its real release.
+    // wait that tells a held key's repeats from its real release. The answer
+    // it gives counts as the pad's (a key of the keyboard still waiting was
+    // taken as typed by the press above).
+    padTyping_ = true;
     takeKeyReleaseNow();
+    padTyping_ = false;
 }

@@ -32,6 +32,8 @@ void TfrmPlusszo::Refresh()
         // The last exercise's jump clock and key release end with it.
         tmrUgras->stop();
         forgetKeyRelease();
+        // The journal counts a jump's seconds from here.
+        exerciseOnShow_.start();
     }
     showAnswer();
     showControls();
@@ -42,7 +44,9 @@ void TfrmPlusszo::Refresh()
     showRoundOnPad();
     pnlFo->Refresh();
     showSoundSwitch();
+    showPracticeSwitch();
     playSoundCues();
+    keepJudgedJump();
     if (newExercise)
         focusAnswerBox();
 }

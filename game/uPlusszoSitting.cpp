@@ -15,6 +15,7 @@
 #include "platform/StartChoices.h"
 #include "windows/EmbeddedPages.h"
 #include "windows/uBongesz.h"
+#include "windows/uEredmenyek.h"
 #include "windows/uNevjegy.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,8 @@ void TfrmPlusszo::LoadSettings()
     state_.ChooseLimitEntry(index);
     // A file without the key plays with sound.
     soundOn_ = settings.ReadBool("Beall", "Hang", true);
+    // A file without the key draws the exercises as they always were.
+    state_.SetPracticeMissed(settings.ReadBool("Beall", "Gyakorol", false));
 }
 
 void TfrmPlusszo::followStartChoices()
@@ -80,6 +83,9 @@ void TfrmPlusszo::followStartChoices()
     // A class may start silent ("hang=ki").
     if (asked.sound)
         soundOn_ = *asked.sound;
+    // A teacher may have the missed exercises practised ("gyakorol=be").
+    if (asked.practice)
+        state_.SetPracticeMissed(*asked.practice);
 }
 
 // The choice in force after a child's change, and a changed operation as
@@ -115,7 +121,8 @@ void TfrmPlusszo::Nevjegy1Click()
 void TfrmPlusszo::followSideWindows()
 {
     platform::Application::CreateWaitingWindows();
-    for (QDialog* side : {static_cast<QDialog*>(frmBongesz), static_cast<QDialog*>(frmNevjegy)})
+    for (QDialog* side : {static_cast<QDialog*>(frmBongesz), static_cast<QDialog*>(frmNevjegy),
+                          static_cast<QDialog*>(frmEredmenyek)})
         if (side != nullptr)
             connect(side, &QDialog::finished, this, &TfrmPlusszo::sideWindowClosed, Qt::UniqueConnection);
 }
@@ -144,6 +151,9 @@ std::optional<SettingsWriteError> TfrmPlusszo::SaveSettings()
     // a file without it means on.
     if (!soundOn_ || settings.Holds("Beall", "Hang"))
         settings.WriteBool("Beall", "Hang", soundOn_);
+    // The practice's switch once it is on, or where the file already keeps it.
+    if (state_.PracticeMissed() || settings.Holds("Beall", "Gyakorol"))
+        settings.WriteBool("Beall", "Gyakorol", state_.PracticeMissed());
     SaveFormPlacement(*this, settings);
     return settings.Commit();
 }

@@ -4,10 +4,10 @@
 // pointer: coarse media query, or the first touch), in the room the game
 // leaves: below it in portrait, beside it in landscape. Its keys hand the
 // program digits, erase, the jump, the operation, the limit, and what the
-// game's menu and score line offer (Súgó, Vásárlás, Névjegy, Nullázás, and
-// the page for teachers and parents: a row
-// of their own in portrait, behind a Menü key in landscape, where a phone has
-// no height to spare) (BrowserTouchPanel.cpp); the program tells it what the jump key says, which
+// game's menu and score line offer (Eredmények, Súgó, Vásárlás, Névjegy,
+// Nullázás, and the page for teachers and parents: two rows of their own in
+// portrait, behind a Menü key in landscape, where a phone has no height to
+// spare) (BrowserTouchPanel.cpp); the program tells it what the jump key says, which
 // operation is chosen and which limit (show). Above its keys a line shows the
 // round as large as a child reads it, whatever the game's scale: the exercise
 // and the answer in the exercise's red, then the verdict in the scene's
@@ -22,7 +22,7 @@
   var GAP = 4;           // CSS px between keys and around the pad
   var KEY = 48;          // CSS px, a key's least side
   var TALL_KEY = 88;     // CSS px, a key's height where the screen has room
-  var PORTRAIT_ROWS = 6;
+  var PORTRAIT_ROWS = 7;  // the commands take two
   var LANDSCAPE_ROWS = 6;
   var LINE = 48;         // CSS px, the round's line above the keys, which a finger taps
   var LINE_FONT = 30;    // CSS px, its text: digits over 20 px high
@@ -52,9 +52,9 @@
     '#touchpad[hidden] { display: none; }',
     '#touchpad.portrait {',
     '  grid-template-columns: repeat(3, 1fr);',
-    '  grid-template-rows: ' + LINE + 'px repeat(6, 1fr);',
+    '  grid-template-rows: ' + LINE + 'px repeat(' + PORTRAIT_ROWS + ', 1fr);',
     '  grid-template-areas: "line line line" "plus minus limit" "d1 d2 d3" "d4 d5 d6" "d7 d8 d9" "erase d0 jump"',
-    '                       "commands commands commands";',
+    '                       "commands commands commands" "commands commands commands";',
     '}',
     '#touchpad.landscape {',
     '  grid-template-columns: repeat(6, 1fr);',
@@ -64,14 +64,16 @@
     // A phone turned that is too low for the line and the keys: the keys alone.
     '#touchpad.landscape.noline { grid-template-rows: repeat(6, 1fr); grid-template-areas: ' + LANDSCAPE_KEYS + '; }',
     '#touchpad.noline #padline { display: none; }',
-    // The commands: a row of four keys in portrait; in landscape a sheet over
-    // the pad that the Menü key opens and any of its keys closes.
+    // The commands: two rows of three keys in portrait; in landscape a sheet
+    // over the pad that the Menü key opens and any of its keys closes.
     '#padcommands { display: grid; gap: 4px; }',
-    '#touchpad.portrait #padcommands { grid-area: commands; grid-template-columns: repeat(5, 1fr); }',
+    '#touchpad.portrait #padcommands {',
+    '  grid-area: commands; grid-template-columns: repeat(3, 1fr); grid-template-rows: repeat(2, 1fr);',
+    '}',
     '#touchpad.portrait #pad-menu, #touchpad.portrait #pad-back { display: none; }',
     '#touchpad.landscape #padcommands {',
     '  position: absolute; inset: 0; padding: 4px; z-index: 1;',
-    '  grid-template-rows: repeat(6, 1fr); background: #f0f0f0;',
+    '  grid-template-columns: 1fr 1fr; grid-template-rows: repeat(4, 1fr); background: #f0f0f0;',
     '}',
     '#touchpad.landscape:not(.menu-open) #padcommands { display: none; }',
     '#touchpad button.command { font-size: 14px; background: #eef3fb; }',
@@ -212,11 +214,12 @@
     pad.classList.toggle('menu-open', open);
     menu.setAttribute('aria-expanded', String(open));
   }
-  [['pad-help', 'Súgó'], ['pad-buy', 'Vásárlás'], ['pad-about', 'Névjegy'], ['pad-reset', 'Nullázás']]
-    .forEach(function (entry, number) {
+  [['pad-results', 'Eredmények', 5], ['pad-help', 'Súgó', 0], ['pad-buy', 'Vásárlás', 1], ['pad-about', 'Névjegy', 2],
+   ['pad-reset', 'Nullázás', 3]]
+    .forEach(function (entry) {
       var button = key(entry[0], '', entry[1], '', function () {
         openCommands(false);
-        call('plusszoPadCommand', number);
+        call('plusszoPadCommand', entry[2]);
       });
       button.className = 'command';
       commands.appendChild(button);
@@ -314,7 +317,11 @@
     // its tallest, the line takes its room from the keys' height.
     var withLine = !landscape || H >= LINE + rows * KEY + (rows + 2) * GAP;
     var least = (withLine ? LINE + GAP : 0) + rows * KEY + (rows + 1) * GAP;
-    var most = rows * TALL_KEY + (rows + 1) * GAP;
+    // Where the screen has room the pad grows to six rows of tall keys, in
+    // portrait too, where the commands' second row shares that height: the
+    // game keeps its place above the pad.
+    var tallRows = Math.min(rows, 6);
+    var most = tallRows * TALL_KEY + (tallRows + 1) * GAP;
     pad.classList.toggle('noline', !withLine);
     var scale, gameWidth, gameHeight, box = {};
     if (landscape) {

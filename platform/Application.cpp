@@ -61,6 +61,16 @@ bool AskYesNo(const QString& text)
     return PresentQuestion(title, text);
 }
 
+void AskYesNoThen(const QString& text, std::function<void(bool yes)> answered)
+{
+    const QString title = applicationTitle();
+    if (questionPresenter()) {
+        answered(questionPresenter()(title, text));
+        return;
+    }
+    PresentQuestionThen(title, text, std::move(answered));
+}
+
 void DismissOpenBoxes()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -31,6 +31,11 @@ bool AskYesNo(const QString& text);
 using QuestionPresenter = std::function<bool(const QString& title, const QString& text)>;
 void SetQuestionPresenter(QuestionPresenter presenter);  // empty: the real message box
 
+// The same question for a window that goes on while it is asked: answered
+// gets the answer once it is given. On the desktop that is before the call
+// returns; in the browser, where a handler cannot wait, once the box closes.
+void AskYesNoThen(const QString& text, std::function<void(bool yes)> answered);
+
 // Closes the error box or question that is open, if any, as its "OK" or
 // "Nem" would: for when the desktop is ending the session.
 void DismissOpenBoxes();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 // The boxes carry this name, so that the end of a session finds them.
@@ -15,5 +17,7 @@ void PresentErrorBox(const QString& title, const QString& text);
 
 // The question with "Igen" and "Nem" (the default); true for "Igen".
 bool PresentQuestion(const QString& title, const QString& text);
+// The same question, its answer handed to answered once it is given.
+void PresentQuestionThen(const QString& title, const QString& text, std::function<void(bool yes)> answered);
 
 }  // namespace platform

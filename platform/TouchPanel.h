@@ -15,7 +15,7 @@ class TouchPanel : public QObject {
     Q_OBJECT
 public:
     // The pad's keys for what the game's menu and its score line offer.
-    enum class Command { Help, Buy, About, ResetScore, SayAgain };
+    enum class Command { Help, Buy, About, ResetScore, SayAgain, Results };
     Q_ENUM(Command)
 
     explicit TouchPanel(QObject* parent = nullptr);

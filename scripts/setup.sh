@@ -46,6 +46,7 @@ test=(
   pulseaudio pulseaudio-utils                 # ... with a sound server of their own, recorded (parec)
   openbox wmctrl x11-xserver-utils            # ... under a window manager with frames (both programs); X resources (xrdb)
   python3-pyatspi at-spi2-core                # ... as a screen reader reads the windows
+  libreoffice-calc-nogui                      # ... and the journal opened as a spreadsheet opens it
   clang-14 libclang-rt-14-dev                 # the fuzz targets' build (libFuzzer)
 )
 

@@ -71,7 +71,7 @@ windows_stage() {
     PLUSSZO_INSTALLER="$(ls "$PWD"/../../build-test/windows-dist/plusszo-*-win64.exe)" \
     PLUSSZO_ARGUMENT_RECORDER="$windows_build/tests/plusszo_argument_recorder.exe" \
     PLUSSZO_WINE_SOUND_PLAYER="$windows_build/tests/plusszo_sound_player.exe" \
-    python3 -m unittest test_wine test_wine_sound test_wine_game_sound)
+    python3 -m unittest test_wine test_wine_sound test_wine_game_sound test_wine_journal)
   echo "Windows build and tests under Wine: $((SECONDS - started)) s"
 }
 if stage_ready Windows qt6-mingw-6.4.2.tar.xz "${PLUSSZO_WINDOWS_QT:-../shared/windows-qt}" build-windows-qt \

@@ -43,6 +43,17 @@ SettingsPlace ChooseSettingsPlace(const std::string& executablePath, bool instal
     return {besideProgram, userFile};
 }
 
+std::string JournalFileNameFor(const std::string& settingsFile)
+{
+    const std::size_t separator = lastSeparator(settingsFile);
+    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+    const std::size_t dot = settingsFile.rfind('.');
+    const std::size_t nameEnd = dot == std::string::npos || dot < nameStart ? settingsFile.size() : dot;
+    return settingsFile.substr(0, nameEnd) + "-naplo.csv";
+}
+
+std::string ChooseJournalPlace(const SettingsPlace& settings) { return JournalFileNameFor(settings.writeTo); }
+
 std::string ChoosePagePlace(const std::string& programDir, const std::string& fileName, bool installedCopy,
                             std::string userDataDir, const FileChecks& checks)
 {

@@ -35,6 +35,16 @@ struct SettingsPlace {
 SettingsPlace ChooseSettingsPlace(const std::string& executablePath, bool installedCopy,
                                   const std::string& userConfigDir, const FileChecks& checks);
 
+// The journal's file, named from the settings file beside which it lives: the
+// file name's extension becomes "-naplo.csv" ("a/Plusszo.ini" gives
+// "a/Plusszo-naplo.csv"; a name without one gets it appended).
+std::string JournalFileNameFor(const std::string& settingsFile);
+// Where the journal is kept: beside the file the settings are saved to, so
+// by the same rule (beside a copy run from its own folder when it can write
+// there, else in the user's folder, which the first append makes when it is
+// missing).
+std::string ChooseJournalPlace(const SettingsPlace& settings);
+
 // Where a page the program writes to show it (fileName) goes: beside the
 // program (in programDir, ending with its separator) when a copy run from its
 // own folder can write there, as its settings would be; otherwise, and always

@@ -205,3 +205,18 @@ TEST(SettingsPlace, SettingsFileAndProgramFolderFollowTheExecutable)
         EXPECT_EQ(ProgramDirFor(c.executable), c.dir) << c.executable;
     }
 }
+
+// The journal is named from the settings file and lies beside the file the
+// settings are saved to, also while they are still read from a teacher's file
+// beside the program.
+TEST(SettingsPlace, JournalLivesBesideTheSavedSettings)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"C:\\Apps\\Plusszo\\Plusszo.ini", "C:\\Apps\\Plusszo\\Plusszo-naplo.csv"},
+        {"/home/a/.config/plusszo/plusszo.ini", "/home/a/.config/plusszo/plusszo-naplo.csv"},
+        {"/opt/v1.2/plusszo", "/opt/v1.2/plusszo-naplo.csv"},  // a dot in a folder, none in the name
+    };
+    for (const auto& [settings, journal] : names)
+        EXPECT_EQ(JournalFileNameFor(settings), journal) << settings;
+    EXPECT_EQ(ChooseJournalPlace({"/opt/plusszo/plusszo.ini", userFile}), "/home/anna/.config/plusszo/plusszo-naplo.csv");
+}

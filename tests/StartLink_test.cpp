@@ -58,12 +58,19 @@ TEST(StartLink, AsksForTheValidValuesAndLeavesOutTheRest)
         {"?hang=0&hang=1", {{}, {}, false}},
         {"?hang=halkan", {}},
         {"?hangok=ki", {}},
+        // The practice of the missed exercises, a switch read as the sound's.
+        {"?gyakorol=igen", {{}, {}, {}, true}},
+        {"?Gyakorol=BE&hang=ki", {{}, {}, false, true}},
+        {"?gyakorol=1&gyakorol=0", {{}, {}, {}, true}},
+        {"?gyakorol=nem", {{}, {}, {}, false}},
+        {"?gyakorol=mindig", {}},
     };
     for (const Case& c : cases) {
         const StartRequest asked = ParseStartLink(c.query);
         EXPECT_EQ(asked.operation, c.asked.operation) << c.query;
         EXPECT_EQ(asked.limit, c.asked.limit) << c.query;
         EXPECT_EQ(asked.sound, c.asked.sound) << c.query;
+        EXPECT_EQ(asked.practice, c.asked.practice) << c.query;
     }
 }
 

@@ -26,4 +26,9 @@ bool PresentQuestion(const QString& title, const QString& text)
     return box.clickedButton() == yes;
 }
 
+void PresentQuestionThen(const QString& title, const QString& text, std::function<void(bool yes)> answered)
+{
+    answered(PresentQuestion(title, text));
+}
+
 }  // namespace platform

@@ -109,6 +109,7 @@ std::string_view withoutQuestionMark(std::string_view query)
 constexpr std::string_view OperationParameter = "muvelet";
 constexpr std::string_view LimitParameter = "hatar";
 constexpr std::string_view SoundParameter = "hang";
+constexpr std::string_view PracticeParameter = "gyakorol";
 
 }  // namespace
 
@@ -148,7 +149,7 @@ std::string_view StartOperationName(StartOperation operation)
     return operation == StartOperation::Subtraction ? "kivonas" : "osszeadas";
 }
 
-std::optional<bool> SoundNamed(std::string_view value)
+std::optional<bool> SwitchNamed(std::string_view value)
 {
     const std::string word = FoldLinkWord(value);
     if (word == "be" || word == "1" || word == "igen")
@@ -165,6 +166,7 @@ StartRequest ParseStartLink(std::string_view query)
     bool operationSeen = false;
     bool limitSeen = false;
     bool soundSeen = false;
+    bool practiceSeen = false;
     while (!query.empty()) {
         const Parameter parameter = nextParameter(query);
         const std::string name = FoldLinkWord(parameter.name);
@@ -176,7 +178,10 @@ StartRequest ParseStartLink(std::string_view query)
             request.limit = limitIn(FoldLinkWord(parameter.value));
         } else if (name == SoundParameter && !soundSeen) {
             soundSeen = true;
-            request.sound = SoundNamed(parameter.value);
+            request.sound = SwitchNamed(parameter.value);
+        } else if (name == PracticeParameter && !practiceSeen) {
+            practiceSeen = true;
+            request.practice = SwitchNamed(parameter.value);
         }
     }
     return request;

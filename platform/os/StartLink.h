@@ -4,6 +4,7 @@
 //   muvelet   the operation: "osszeadas" (addition) or "kivonas" (subtraction)
 //   hatar     the limit of the numbers: a whole number from 1 to 30000
 //   hang      the sound: "ki" (off, a silent start, as for a class) or "be" (on)
+//   gyakorol  practising the missed exercises: "be" (on) or "ki" (off)
 //
 // Names and words are read as a person writes them: with or without the
 // accents ("kivonás", "Művelet"), in any case, percent-encoded as a browser
@@ -24,6 +25,7 @@ struct StartRequest {
     std::optional<StartOperation> operation;
     std::optional<std::int32_t> limit;
     std::optional<bool> sound;
+    std::optional<bool> practice;  // "Gyakorold a hibákat"
 
     bool operator==(const StartRequest&) const = default;
 };
@@ -39,9 +41,11 @@ std::optional<StartOperation> StartOperationNamed(std::string_view value);
 // The name a link, or the browser's storage, gives an operation.
 std::string_view StartOperationName(StartOperation operation);
 
-// Whether a link's value switches the sound on ("be", "1", "igen") or off
-// ("ki", "0", "nem"), as folded; nothing for any other.
-std::optional<bool> SoundNamed(std::string_view value);
+// Whether a link's value switches a switch (the sound, the practice of the
+// missed exercises) on ("be", "1", "igen") or off ("ki", "0", "nem"), as
+// folded; nothing for any other.
+std::optional<bool> SwitchNamed(std::string_view value);
+inline std::optional<bool> SoundNamed(std::string_view value) { return SwitchNamed(value); }
 
 // Reads a page address's query part ("muvelet=kivonas&hatar=20", with or
 // without its leading '?'). A name given twice counts the first time, as the

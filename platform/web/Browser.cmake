@@ -48,14 +48,16 @@ function(plusszo_browser_exception_catching target)
   target_link_libraries(${target} PRIVATE -sDISABLE_EXCEPTION_CATCHING=0)
 endfunction()
 
-# The game: its faces, and its settings folder in the browser's storage.
+# The game: its faces, its settings folder in the browser's storage, and its journal's own storage.
 function(plusszo_browser_program target)
   qt_add_resources(${target} "browser_fonts" PREFIX "/fonts" BASE "${PLUSSZO_BROWSER_FONT_DIR}"
                    FILES "${PLUSSZO_BROWSER_FONT_DIR}/LiberationSans-Regular.ttf"
                          "${PLUSSZO_BROWSER_FONT_DIR}/LiberationSans-Bold.ttf")
   plusszo_browser_link_options(${target})
-  target_link_options(${target} PRIVATE "SHELL:--pre-js ${PLUSSZO_BROWSER_DIR}/BrowserStorage.js" -lidbfs.js)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PLUSSZO_BROWSER_DIR}/BrowserStorage.js)
+  target_link_options(${target} PRIVATE "SHELL:--pre-js ${PLUSSZO_BROWSER_DIR}/BrowserStorage.js" -lidbfs.js
+                      "SHELL:--pre-js ${PLUSSZO_BROWSER_DIR}/BrowserJournal.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PLUSSZO_BROWSER_DIR}/BrowserStorage.js
+                                                            ${PLUSSZO_BROWSER_DIR}/BrowserJournal.js)
 endfunction()
 
 # A plain test program run under Node: compiled at once rather than fetched

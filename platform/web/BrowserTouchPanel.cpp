@@ -85,7 +85,7 @@ void command(int which)
 {
     using Command = TouchPanel::Command;
     TouchPanel* panel = taking();
-    if (panel != nullptr && which >= static_cast<int>(Command::Help) && which <= static_cast<int>(Command::SayAgain))
+    if (panel != nullptr && which >= static_cast<int>(Command::Help) && which <= static_cast<int>(Command::Results))
         emit panel->CommandPressed(static_cast<Command>(which));
 }
 

@@ -19,7 +19,8 @@ def describe(node, depth=0):
         targets = [relation.getTarget(i).name for i in range(relation.getNTargets())]
         relations[pyatspi.relationToString(relation.getRelationType())] = targets
     return {"depth": depth, "role": node.getRoleName(), "name": node.name,
-            "showing": states.contains(pyatspi.STATE_SHOWING), "relations": relations}
+            "showing": states.contains(pyatspi.STATE_SHOWING), "checked": states.contains(pyatspi.STATE_CHECKED),
+            "relations": relations}
 
 
 def tree(application):

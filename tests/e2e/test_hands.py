@@ -116,8 +116,8 @@ class Keyboard(HandsTest):
     def test_alt_walks_the_menu_in_sight_and_the_keyboard_comes_back_to_the_answer(self):
         game = self.game
         items = game.menu_items()
-        # Súgó, Vásárlás, Névjegy and the sound's switch, Hang.
-        self.assertEqual(len(items), 4)
+        # Súgó, Vásárlás, Névjegy, the sound's switch Hang, Eredmények and Gyakorold a hibákat.
+        self.assertEqual(len(items), 6)
         # Alt selects the first item, Right the next: each is seen selected.
         game.x.key("alt")
         wait_until(lambda: self.selected_menu_item(items) == 0, what="Súgó selected by Alt")
