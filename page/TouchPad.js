@@ -108,7 +108,7 @@
     '  display: none;',
     '}',
     '#padline { cursor: pointer; }',
-    '#pad-say { font-size: 22px; color: #ffffff; }',
+    '#pad-say { display: inline-flex; align-items: center; }',
     '#pad-verdict.right { color: #ffff00; }',
     '#pad-verdict.wrong { color: #ff0000; }'
   ].join('\n');
@@ -133,7 +133,11 @@
   // A tap on the line says the exercise again; the speaker tells a child so.
   var say = document.createElement('span');
   say.id = 'pad-say';
-  say.textContent = '\uD83D\uDD0A';
+  // Drawn, not a character: a page without an emoji face would show a box.
+  say.innerHTML = '<svg viewBox="0 0 24 24" width="24" height="24" fill="none" stroke="#ffffff" ' +
+    'stroke-width="2" stroke-linecap="round" stroke-linejoin="round">' +
+    '<path d="M4 9h4l5-4v14l-5-4H4z" fill="#ffffff"/><path d="M16.5 8.5a5 5 0 0 1 0 7"/>' +
+    '<path d="M19 6a8.5 8.5 0 0 1 0 12"/></svg>';
   say.setAttribute('aria-hidden', 'true');
   line.setAttribute('role', 'button');
   line.setAttribute('aria-label', 'Mondd újra a feladatot');
