@@ -22,10 +22,10 @@ namespace platform {
 enum class StartOperation { Addition, Subtraction };
 
 struct StartRequest {
-    std::optional<StartOperation> operation;
-    std::optional<std::int32_t> limit;
-    std::optional<bool> sound;
-    std::optional<bool> practice;  // "Gyakorold a hibákat"
+    std::optional<StartOperation> operation = {};
+    std::optional<std::int32_t> limit = {};
+    std::optional<bool> sound = {};
+    std::optional<bool> practice = {};  // "Gyakorold a hibákat"
 
     bool operator==(const StartRequest&) const = default;
 };
@@ -45,7 +45,6 @@ std::string_view StartOperationName(StartOperation operation);
 // missed exercises) on ("be", "1", "igen") or off ("ki", "0", "nem"), as
 // folded; nothing for any other.
 std::optional<bool> SwitchNamed(std::string_view value);
-inline std::optional<bool> SoundNamed(std::string_view value) { return SwitchNamed(value); }
 
 // Reads a page address's query part ("muvelet=kivonas&hatar=20", with or
 // without its leading '?'). A name given twice counts the first time, as the
