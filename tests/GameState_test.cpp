@@ -4,9 +4,15 @@
 #include "game/core/GameState.h"
 
 #include "game/core/GameConstants.h"
+#include "game/core/RandomRange.h"
 #include "tests/GameStateTestAccess.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -225,4 +231,112 @@ TEST(GameState, ALimitChosenByEntryOrOwnNumberDrawsAnExerciseWithinIt)
     EXPECT_EQ(LimitEntryNamed("20-ig"), 1);
     for (const char* other : {"20", "20-IG", "20-i", " 20-ig"})
         EXPECT_EQ(LimitEntryNamed(other), OwnLimitEntry) << other;
+}
+
+namespace {
+
+// The judged jump, as fields that compare and print.
+auto fieldsOf(const GameState::JudgedJump& j)
+{
+    return std::tuple{j.addition, j.first, j.second, j.limit, j.answer, j.right, static_cast<int>(j.way)};
+}
+
+}  // namespace
+
+// The journal's jump is given once per verdict, with the exercise as it is
+// written, the limit, the answer and the way it was last given; a call that
+// leaves the answer as it was keeps the way.
+TEST(GameState, EachVerdictGivesOneJudgedJumpWithHowTheAnswerWasGiven)
+{
+    struct Case {
+        const char* how;
+        bool addition;
+        void (*answer)(GameState&);
+        GameState::JudgedJump expected;
+    };
+    const Case cases[] = {
+        {"typed", true, [](GameState& s) { s.AnswerTyped(8); }, {true, 3, 5, 10, 8, true, AnswerWay::Typed}},
+        {"number pad", false, [](GameState& s) { s.AnswerTyped(4, AnswerWay::Pad); },
+         {false, 8, 5, 10, 4, false, AnswerWay::Pad}},
+        {"stepped", false,
+         [](GameState& s) {
+             for (int i = 0; i < 3; ++i)
+                 s.StepAnswer(+1);
+             s.MoveIslandToAnswer();
+         },
+         {false, 8, 5, 10, 3, true, AnswerWay::Stepped}},
+        {"dragged, then the box's key released", true,
+         [](GameState& s) {
+             s.PressIsland(2, true, 8);
+             s.DragTo(39);  // one step from 0
+             s.ReleaseIsland(true);
+             s.AnswerTyped(1);
+         },
+         {true, 3, 5, 10, 1, false, AnswerWay::Dragged}},
+        {"typed after a drag", true,
+         [](GameState& s) {
+             s.PressIsland(2, true, 8);
+             s.DragTo(39);
+             s.ReleaseIsland(true);
+             s.AnswerTyped(8);
+         },
+         {true, 3, 5, 10, 8, true, AnswerWay::Typed}},
+        {"none given", false, [](GameState&) {}, {false, 8, 5, 10, 0, false, AnswerWay::Typed}},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        state.DrawPair();
+        GameStateTestAccess::SetPair(state, 3, 8);
+        state.Setup(c.addition);
+        c.answer(state);
+        EXPECT_FALSE(state.TakeJudgedJump()) << c.how << ": not before the verdict";
+        jump(state);
+        const std::optional<GameState::JudgedJump> judged = state.TakeJudgedJump();
+        ASSERT_TRUE(judged) << c.how;
+        EXPECT_EQ(fieldsOf(*judged), fieldsOf(c.expected)) << c.how;
+        for (int i = 0; i < 10; ++i)
+            state.JumpTick(50);
+        EXPECT_FALSE(state.TakeJudgedJump()) << c.how << ": given once";
+    }
+}
+
+// With the practice of missed exercises off, a seed gives the series it
+// always gave (captured from the game before the practice existed), also
+// after the practice was on and kept a missed exercise.
+TEST(GameState, WithThePracticeOffASeedDrawsTheExercisesItAlwaysDrew)
+{
+    struct Series {
+        int limitEntry;
+        bool addition;
+        std::vector<std::string> exercises;
+    };
+    const Series series[] = {
+        {0, true, {"7+3=", "1+9=", "6+3=", "7+0=", "3+6=", "4+4=", "3+3=", "3+7=", "2+6=", "4+4=",
+                   "9+0=", "7+0=", "3+3=", "5+1=", "5+4=", "4+1=", "1+9=", "1+6=", "2+3=", "9+1="}},
+        {2, false, {"31-3=",  "38-0=",  "49-13=", "45-8=",  "40-2=",  "34-14=", "30-13=", "47-11=", "48-36=", "42-4=",
+                    "45-20=", "27-21=", "34-20=", "46-3=",  "45-4=",  "39-0=",  "42-17=", "34-2=",  "41-9=",  "48-3="}},
+    };
+    const auto drawn = [](GameState& state) {
+        ProgramRandom().Seed(2027);
+        std::vector<std::string> texts;
+        for (int i = 0; i < 20; ++i) {
+            state.NewExercise();
+            texts.push_back(state.Exercise().text);
+        }
+        return texts;
+    };
+    for (const Series& s : series) {
+        GameState state;
+        state.ChooseOperation(s.addition);
+        state.ChooseLimitEntry(s.limitEntry);
+        EXPECT_EQ(drawn(state), s.exercises) << s.limitEntry;
+
+        // On: the exercise on show is missed, then the practice is switched off.
+        state.SetPracticeMissed(true);
+        state.NewExercise();
+        state.AnswerTyped(state.Expected() + 1);
+        jump(state);
+        state.SetPracticeMissed(false);
+        EXPECT_EQ(drawn(state), s.exercises) << s.limitEntry << ", after the practice was on";
+    }
 }

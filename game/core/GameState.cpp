@@ -53,7 +53,10 @@ std::vector<SoundCue> GameState::TakeSoundCues()
 
 bool GameState::DrawPair()
 {
-    pair_ = DrawExercise(limit_);
+    // While the practice is off the draws are the plain ones: a fixed seed
+    // gives the series it always gave.
+    pair_ = practiceMissed_ ? practice_.Draw(limit_, additionChosen_).pair : DrawExercise(limit_);
+    answerWay_ = AnswerWay::Typed;
     readyToJump_ = true;
     launched_ = false;
     flying_ = false;
@@ -81,7 +84,18 @@ bool GameState::SetAnswer(std::int64_t answer)
     return true;
 }
 
-bool GameState::StepAnswer(int direction) { return SetAnswer(static_cast<std::int64_t>(answer_) + direction); }
+bool GameState::StepAnswer(int direction)
+{
+    return GiveAnswer(static_cast<std::int64_t>(answer_) + direction, AnswerWay::Stepped);
+}
+
+bool GameState::GiveAnswer(std::int64_t answer, AnswerWay way)
+{
+    if (!SetAnswer(answer))
+        return false;
+    answerWay_ = way;
+    return true;
+}
 
 bool GameState::MoveIslandToAnswer()
 {
@@ -92,9 +106,9 @@ bool GameState::MoveIslandToAnswer()
     return true;
 }
 
-bool GameState::AnswerTyped(std::int64_t typed, AnswerWay)
+bool GameState::AnswerTyped(std::int64_t typed, AnswerWay way)
 {
-    const bool changed = SetAnswer(typed);
+    const bool changed = GiveAnswer(typed, way);
     MoveIslandToAnswer();
     return changed;
 }
@@ -120,7 +134,7 @@ GameState::DragStep GameState::DragTo(int x)
     (setup_.addMode ? layout_.label2Left : layout_.label1Left) = place.labelLeft;
     MarkEndLabels(layout_, pieces_.NumberWidth(1), pieces_.NumberWidth(limit_), pieces_.NumberWidth(IslandNumber(1)),
                   pieces_.NumberWidth(IslandNumber(2)));
-    return DragStep{true, SetAnswer(movableNumber_)};
+    return DragStep{true, GiveAnswer(movableNumber_, AnswerWay::Dragged)};
 }
 
 void GameState::ReleaseIsland(bool leftButton)
@@ -194,7 +208,20 @@ void GameState::EvaluateAnswer()
     const bool right = AnswerIsRight();
     verdict_ = right ? Verdict::Right : Verdict::Wrong;
     score_.Count(right);
+    if (practiceMissed_)
+        practice_.Judged(pair_, setup_.addMode, right);
+    judgedJump_ = JudgedJump{setup_.addMode, setup_.addMode ? pair_.small : pair_.large, pair_.diff, limit_, answer_,
+                             right, answerWay_};
 }
+
+std::optional<GameState::JudgedJump> GameState::TakeJudgedJump()
+{
+    std::optional<JudgedJump> jump;
+    jump.swap(judgedJump_);
+    return jump;
+}
+
+void GameState::SetPracticeMissed(bool on) { practiceMissed_ = on; }
 
 void GameState::PlaceFigure(int left, int top) { figure_ = FigurePosition{left, top, static_cast<double>(top)}; }
 

@@ -12,6 +12,7 @@
 #include "game/core/Journal.h"
 #include "game/core/JumpMotion.h"
 #include "game/core/LimitEntries.h"
+#include "game/core/MissedPractice.h"
 #include "game/core/NumberLine.h"
 #include "game/core/SceneGeometry.h"
 #include "game/core/Score.h"
@@ -86,6 +87,8 @@ public:
     bool AnswerTyped(std::int64_t typed, AnswerWay way = AnswerWay::Typed);
     // How the answer in force was last given: typed (or from the number pad,
     // as its caller says), stepped with the up-down, or dragged with the island.
+    // A call that leaves the answer as it was (a key released after a drag)
+    // keeps the way; a new exercise's 0 counts as typed.
     AnswerWay LastAnswerWay() const { return answerWay_; }
 
     // The movable island: Tag 2 (pnlHely2) in an addition, Tag 1 in a
@@ -202,6 +205,8 @@ private:
     friend class GameStateTestAccess;  // tests ask for chosen pairs
 
     bool AnswerIsRight() const { return IsRightAnswer(answer_, setup_.expected); }
+    // The answer given one way: the way is kept when the answer changed.
+    bool GiveAnswer(std::int64_t answer, AnswerWay way);
     void EvaluateAnswer();
     void CueJumpSounds(game::JumpState before, int topBefore, const JumpTickResult& result);
     void LayoutScene();
@@ -241,6 +246,8 @@ private:
     int waveLeft_ = 0;
     AnswerWay answerWay_ = AnswerWay::Typed;
     bool practiceMissed_ = false;
+    MissedPractice practice_;  // kept while the practice is off, for when it is on again
+    std::optional<JudgedJump> judgedJump_;
 };
 
 }  // namespace game
