@@ -2,6 +2,7 @@
 
 #include "tests/ServiceTestFolder.h"
 #ifndef _WIN32
+#include "tests/ScopedEnvironment.h"
 #include "tests/SmallTmpfs.h"
 #endif
 
@@ -123,5 +124,25 @@ TEST(JournalFile, ReadOnlyOrFullDiskKeepsTheEarlierLines)
                   "A napló nem menthető ide: " + QString::fromStdString(path) + " (" + QString::fromStdString(reason) + ")");
         EXPECT_EQ(ReadWholeFile(path).substr(0, before.size()), before);
     }
+}
+
+// Handed over, the file goes to the desktop's program for it: the xdg-open
+// found on the path, with the file's path as its one argument. A journal with
+// no line yet has nothing to open.
+TEST(JournalFile, HandOverOpensTheFileWithXdgOpen)
+{
+    ServiceTestFolder folder;
+    const std::string log = folder / "xdg-open.log";
+    const std::string opener =
+        folder.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + log + ".part'\n/bin/mv '" + log +
+                                         ".part' '" + log + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const ScopedEnvironment path("PATH", (folder / "bin").c_str());
+    const std::string journalPath = folder / "a folder/Plusszo-naplo.csv";
+    const auto journal = platform::MakeJournal(journalPath);
+    EXPECT_FALSE(journal->HandOver());
+    journal->Append(start, "a,1\n");
+    EXPECT_TRUE(journal->HandOver());
+    EXPECT_EQ(WaitForFile(log), "1|" + journalPath + "|");
 }
 #endif

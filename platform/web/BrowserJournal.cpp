@@ -16,8 +16,13 @@
 
 namespace {
 
+// The start's byte-order mark is kept: the browser's text decoding, through
+// which UTF8ToString reads, takes one at the beginning away.
 EM_JS(void, plusszoJournalAppend, (const char* start, const char* line), {
-    Module['plusszoJournal'].append(UTF8ToString(start), UTF8ToString(line));
+    var begin = UTF8ToString(start);
+    if (HEAPU8[start] === 0xEF && HEAPU8[start + 1] === 0xBB && HEAPU8[start + 2] === 0xBF && begin.charCodeAt(0) !== 0xFEFF)
+        begin = '\uFEFF' + begin;
+    Module['plusszoJournal'].append(begin, UTF8ToString(line));
 });
 
 // The text comes back through plusszoJournalText with the read's number.

@@ -50,11 +50,14 @@ Module['plusszoJournal'] = (function () {
   }
 
   // Appends line after start when the journal is empty; after the last piece
-  // when it has room, else as a new piece.
-  function append(start, line) {
+  // when it has room, else as a new piece. stored (if given) is called once
+  // the line is in the storage, or has failed to be.
+  function append(start, line, stored) {
+    var answer = stored || function () {};
     whenOpen(function () {
       if (!storage) {
         memory += (memory.length === 0 ? start : '') + line;
+        answer();
         return;
       }
       try {
@@ -70,11 +73,12 @@ Module['plusszoJournal'] = (function () {
           else
             cursor.update(cursor.value + line);
         };
-        transaction.oncomplete = function () { problem = ''; };
-        transaction.onerror = function (event) { event.preventDefault(); failed(transaction.error); };
-        transaction.onabort = function () { failed(transaction.error); };
+        // A write that fails (the storage full) undoes its transaction.
+        transaction.oncomplete = function () { problem = ''; answer(); };
+        transaction.onabort = function () { failed(transaction.error); answer(); };
       } catch (e) {
         failed(e);
+        answer();
       }
     });
   }
@@ -106,7 +110,7 @@ Module['plusszoJournal'] = (function () {
         var transaction = storage.transaction(STORE, 'readwrite');
         transaction.objectStore(STORE).clear();
         transaction.oncomplete = function () { problem = ''; };
-        transaction.onerror = function (event) { event.preventDefault(); failed(transaction.error); };
+        transaction.onabort = function () { failed(transaction.error); };
       } catch (e) {
         failed(e);
       }

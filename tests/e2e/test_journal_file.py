@@ -14,11 +14,11 @@ import unittest
 
 START = "\ufeffIdőpont,Művelet,Első szám,Második szám,Határ,Válasz,Eredmény,Hogyan,Másodperc\n".encode()
 
-WHOLE_LINE = re.compile(r"^2027-01-04T20:51:07,összeadás,7,3,10,\d+,helyes,gépelés,\d+$".encode(), re.M)
+WHOLE_LINE = re.compile(r"^2027-01-04T20:51:07,összeadás,7,3,10,(\d+),helyes,gépelés,(\d+)$".encode(), re.M)
 
 
 def line(n, run):
-    """The writer's line n of a run (see journal_writer.cpp)."""
+    """The writer's line n of a run (see journal_writer.cpp), as the journal writes it."""
     return ("2027-01-04T20:51:07,összeadás,7,3,10,%d,helyes,gépelés,%d\n" % (n, run)).encode()
 
 
@@ -85,8 +85,12 @@ class KilledWhileAppending(unittest.TestCase):
         run = self.KILLS + 1
         subprocess.run([self.writer, self.path, str(run), "3"], check=True, stdout=subprocess.DEVNULL, env=self.env)
         text, _ = self.check_run(text, run, 3)
-        whole = WHOLE_LINE.findall(text)
+        # The journal's reader takes every whole line, in order, and skips the cut ones.
+        whole = [tuple(int(n) for n in found) for found in WHOLE_LINE.findall(text)]
+        reader = subprocess.run([self.writer, "--read", self.path], check=True, stdout=subprocess.PIPE, text=True)
+        read = [tuple(int(n) for n in entry.split()) for entry in reader.stdout.splitlines()]
         print("%d kills, %d in the middle of a line, %d whole lines" % (self.KILLS, cut, len(whole)))
+        self.assertEqual(read, whole)
         self.assertTrue(text.startswith(START) and text.endswith(b"\n"))
         self.assertGreater(cut, self.KILLS // 5)
 
