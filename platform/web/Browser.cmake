@@ -1,9 +1,11 @@
 # The browser build (Qt for WebAssembly with Debian's emscripten): what a
 # program needs beyond Qt's own link options.
 
-# Linked into every browser program: -Os at link as at compile (the size the
-# browser fetches).
-set(PLUSSZO_BROWSER_LINK_OPTIONS -Os)
+# Linked into every browser program: -Oz at link, where binaryen shrinks the
+# whole module, Qt's part included, 20 kB (gzip) below -Os: the size the
+# browser fetches before the first scene. Our own code stays compiled with
+# -Os, which -Oz made no smaller.
+set(PLUSSZO_BROWSER_LINK_OPTIONS -Oz)
 
 set(PLUSSZO_BROWSER_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Liberation Sans, carried inside the program (the page has no installed faces).
