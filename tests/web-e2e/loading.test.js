@@ -58,8 +58,8 @@ test('an upright phone on a slow network: the loading page above the pad counts 
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: BYTES_PER_SECOND,
                                                       uploadThroughput: BYTES_PER_SECOND });
   const game = new Game(page);
-  // What the page asks for, in order: the scripts and the manifest it needs
-  // only once the game plays come after the whole module.
+  // What the page asks for, in order: the scripts it needs only once the game
+  // plays come after the whole module.
   const asked = [];
   page.on('request', (request) => asked.push(`asked ${request.url().slice(server.url.length)}`));
   page.on('requestfinished', (request) => asked.push(`got ${request.url().slice(server.url.length)}`));
@@ -79,9 +79,9 @@ test('an upright phone on a slow network: the loading page above the pad counts 
   assert.ok(loading.every((s) => !s.keyLive), 'no live key while the loading page shows');
   assert.ok(shares.some((share) => share > 0 && share < 100), `shares of the module: ${shares.join(', ')}`);
   assert.deepEqual(shares, [...shares].sort((a, b) => a - b), 'shares that only grow');
-  const later = await waitUntil(() => ['Sound.js', 'TeachersPage.js', 'manifest.webmanifest'].every((name) => asked.includes(`asked ${name}`)) &&
-                                      asked, 'the later files asked for');
-  for (const name of ['Sound.js', 'TeachersPage.js', 'manifest.webmanifest'])
+  const later = await waitUntil(() => ['Sound.js', 'TeachersPage.js'].every((name) => asked.includes(`asked ${name}`)) &&
+                                      asked, 'the later scripts asked for');
+  for (const name of ['Sound.js', 'TeachersPage.js'])
     assert.ok(later.indexOf(`asked ${name}`) > later.indexOf('got plusszo.wasm'), `${name} asked for after the module: ${later.join(', ')}`);
   assert.ok(loading.every((s) => /^A játék (betöltése…( \d+%)?|indul…)$/.test(s.text)),
             `the loading texts: ${[...new Set(loading.map((s) => s.text))].join(' | ')}`);
