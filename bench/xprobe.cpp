@@ -6,6 +6,12 @@
 //       starts PROGRAM and waits until a pixel of colour RRGGBB appears in the
 //       screen rectangle (X, Y, W, H); prints "<pid> <milliseconds>" and leaves
 //       the program running.
+//   plusszo_xprobe shown-after X Y W H RRGGBB -- COMMAND [ARGUMENT...]
+//       runs COMMAND (an xdotool key or click given to a running program) and
+//       waits until a pixel of colour RRGGBB appears in the rectangle; prints
+//       the milliseconds from COMMAND's start (its own start included).
+//   plusszo_xprobe gone-after X Y W H RRGGBB -- COMMAND [ARGUMENT...]
+//       the same until no pixel of that colour is left in the rectangle.
 //   plusszo_xprobe close WINDOW
 //       sends WM_DELETE_WINDOW to the window (decimal or 0x-hexadecimal id).
 #include <X11/Xlib.h>
@@ -13,6 +19,7 @@
 
 #include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +42,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: plusszo_xprobe first-frame X Y W H RRGGBB -- PROGRAM [ARGUMENT...]\n"
+                 "       plusszo_xprobe shown-after|gone-after X Y W H RRGGBB -- COMMAND [ARGUMENT...]\n"
                  "       plusszo_xprobe close WINDOW\n");
     return 2;
 }
@@ -95,6 +103,51 @@ int firstFrame(int argc, char** argv)
     return 0;
 }
 
+// shown-after (appear true) and gone-after: the colour's change timed from the command's start.
+int changeAfter(int argc, char** argv, bool appear)
+{
+    // argv: X Y W H RRGGBB -- COMMAND ...
+    if (argc < 7 || std::strcmp(argv[5], "--") != 0)
+        return usage();
+    const int x = std::atoi(argv[0]);
+    const int y = std::atoi(argv[1]);
+    const int w = std::atoi(argv[2]);
+    const int h = std::atoi(argv[3]);
+    const unsigned long colour = std::strtoul(argv[4], nullptr, 16);
+    char** command = argv + 6;
+
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "plusszo_xprobe: cannot open the display\n");
+        return 1;
+    }
+    const Window root = DefaultRootWindow(display);
+    if (showsColour(display, root, x, y, w, h, colour) == appear) {
+        std::fprintf(stderr, "plusszo_xprobe: the colour is %s before the command\n", appear ? "there" : "not there");
+        return 1;
+    }
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, command[0], nullptr, nullptr, command, environ) != 0) {
+        std::fprintf(stderr, "plusszo_xprobe: cannot start %s\n", command[0]);
+        return 1;
+    }
+    while (showsColour(display, root, x, y, w, h, colour) != appear) {
+        if (Clock::now() - start > FirstFrameTimeout) {
+            std::fprintf(stderr, "plusszo_xprobe: no change within the time limit\n");
+            std::printf("-1\n");
+            return 1;
+        }
+        std::this_thread::sleep_for(PollPause);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    int status = 0;
+    waitpid(pid, &status, 0);  // the command is short: an xdotool key or click
+    std::printf("%.1f\n", ms);
+    XCloseDisplay(display);
+    return 0;
+}
+
 int closeWindow(const char* id)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -122,6 +175,10 @@ int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "first-frame") == 0)
         return firstFrame(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "shown-after") == 0)
+        return changeAfter(argc - 2, argv + 2, true);
+    if (argc >= 2 && std::strcmp(argv[1], "gone-after") == 0)
+        return changeAfter(argc - 2, argv + 2, false);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0)
         return closeWindow(argv[2]);
     return usage();

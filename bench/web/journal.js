@@ -15,7 +15,7 @@ const path = require('node:path');
 const e2e = path.join(__dirname, '..', '..', 'tests', 'web-e2e');
 const { launch } = require(path.join(e2e, 'lib', 'browser'));
 const { serve } = require(path.join(e2e, 'lib', 'server'));
-const { waitUntil } = require(path.join(e2e, 'lib', 'game'));
+const { journalReady, fillJournal } = require('./journalFill');
 
 const lines = Number(process.argv[2] || 100000);
 const appends = Number(process.argv[3] || 100);
@@ -30,10 +30,6 @@ function report(what, times) {
               ` (${sorted.length} runs)`);
 }
 
-async function journalReady(page) {
-  await waitUntil(() => page.evaluate(() => Boolean((window.moduleConfig || {}).plusszoJournal)), 'the journal storage', 60000);
-}
-
 (async () => {
   const browser = await launch();
   const server = await serve(path.resolve(folder));
@@ -42,27 +38,7 @@ async function journalReady(page) {
     const page = await context.newPage();
     await page.goto(server.url + 'index.html');
     await journalReady(page);
-    const filled = await page.evaluate((count) => new Promise((resolve) => {
-      const journal = window.moduleConfig.plusszoJournal;
-      const start = '\ufeffIdőpont,Művelet,Első szám,Második szám,Határ,Válasz,Eredmény,Hogyan,Másodperc\n';
-      const began = performance.now();
-      // Four hundred lines to an append, one after the other: the pieces are
-      // then about as full as a child's jumps one by one would leave them.
-      let n = 0;
-      const next = () => {
-        if (n >= count) {
-          resolve(performance.now() - began);
-          return;
-        }
-        let batch = '';
-        for (const end = Math.min(count, n + 400); n < end; n++)
-          batch += `2026-${String(1 + (n >> 13) % 12).padStart(2, '0')}-${String(1 + (n >> 8) % 28).padStart(2, '0')}` +
-                   `T17:${String(n % 60).padStart(2, '0')}:00,összeadás,${n % 11},${n % 7},20,${n % 11 + n % 7},` +
-                   `helyes,számgombok,${n % 9}\n`;
-        journal.append(start, batch, next);
-      };
-      next();
-    }), lines);
+    const filled = await fillJournal(page, lines);
     console.log(`journal of ${lines} lines appended in ${(filled / 1000).toFixed(1)} s`);
 
     await page.reload();
