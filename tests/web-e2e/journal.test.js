@@ -2,7 +2,9 @@
 // window's bars (the verdict's yellow and red, judged by screen pixels), and
 // kept in the page's storage over a reload and over a start without the
 // network; "Napló letöltése" gives the CSV file; on a phone the pad's
-// "Eredmények" key opens the window, which a finger closes; a teacher's link
+// "Eredmények" key opens the window, which a finger closes; on phones and
+// tablets, upright and turned, each of the window's controls stands whole in
+// the game's area, a finger's size, and takes a tap; a teacher's link
 // with gyakorol=igen switches the practice on.
 'use strict';
 const assert = require('node:assert/strict');
