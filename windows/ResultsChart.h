@@ -23,6 +23,11 @@ public:
     // the day that is today ("2027-01-04"), whose label stands out.
     void SetDays(std::vector<game::DayResult> days, const std::string& today);
 
+    // The least pixel size of the chart's texts (0: as designed), for a page
+    // that shows the window small. Where the days' labels at that size do not
+    // all fit side by side, the chart shows the last days that do.
+    int LeastTextPixels = 0;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -30,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont textFont(int designSize, bool bold = false) const;
+
     std::vector<game::DayResult> days_;
     std::string today_;
 };

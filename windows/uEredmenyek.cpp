@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,7 +27,7 @@ namespace {
 constexpr int ClientWidth = 680;
 constexpr int ClientHeight = 430;  // over the game's scene and strips, as the other side windows
 constexpr int MissedShown = 10;     // the exercises missed most often, at most
-constexpr int MissedPerColumn = 5;  // two columns of five side by side
+constexpr int MissedPerColumn = 5;  // two columns of five side by side, as the desktop shows them
 constexpr int ButtonHeight = 40;    // px: large enough for a child's finger and eye
 
 const QColor TextColour(230, 236, 255);
@@ -79,41 +80,24 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     look::SetBackground(this, clNavy);
     resize(ClientWidth, ClientHeight);
 
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(14, 10, 14, 12);
-    page->setSpacing(8);
-
     lblProblem = makeLabel(this, QString(), 14, true, clYellow);
     lblProblem->setTextFormat(Qt::PlainText);
     lblProblem->setWordWrap(true);
     lblProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblProblem->setStyleSheet(QStringLiteral("QLabel { background: #801818; border-radius: 6px; padding: 6px; }"));
     lblProblem->hide();
-    page->addWidget(lblProblem);
 
     // Today's and this week's totals, and how many jumps the journal holds.
-    topRow = new QHBoxLayout;
-    topRow->setSpacing(24);
     lblToday = makeLabel(this, QString(), 17, true, clWhite);
     lblWeek = makeLabel(this, QString(), 17, true, clWhite);
     for (QLabel* totals : {lblToday, lblWeek})
         totals->setTextFormat(Qt::RichText);
     lblJumps = makeLabel(this, QString(), 14, false);
-    topRow->addWidget(lblToday);
-    topRow->addWidget(lblWeek);
-    topRow->addStretch(1);
-    page->addLayout(topRow);
 
     chart = new TResultsChart(this);
-    page->addWidget(chart, 3);
 
     // The exercises missed most often: the exercise, how often, when last.
     lblMissedTitle = makeLabel(this, QStringLiteral("Amit a legtöbbször elvétettél"), 17, true, clWhite);
-    auto* missedRow = new QHBoxLayout;
-    missedRow->addWidget(lblMissedTitle);
-    missedRow->addStretch(1);
-    missedRow->addWidget(lblJumps);
-    page->addLayout(missedRow);
     missedArea = new QScrollArea(this);
     missedArea->setFrameShape(QFrame::NoFrame);
     missedArea->setWidgetResizable(true);
@@ -128,35 +112,27 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     missedGrid_->setVerticalSpacing(2);
     lblNoMissed = makeLabel(missedPage, QStringLiteral("Még nincs elvétett feladat. Ügyes vagy!"), 15, false);
     missedGrid_->addWidget(lblNoMissed, 0, 0, 1, 7);
-    missedGrid_->setRowStretch(MissedPerColumn + 1, 1);
     missedArea->setWidget(missedPage);
-    // Five rows of the list in sight; a smaller window (a phone's) scrolls them.
-    const int fiveRows = MissedPerColumn * QFontMetrics(platform::DesignFont(17, true)).height() + 4 * 2 + 4;
-    missedArea->setMinimumHeight(fiveRows);
-    missedArea->setMaximumHeight(fiveRows);
-    page->addWidget(missedArea, 1);
 
     // What a parent or teacher does with the journal, the switch, the way out.
-    auto* buttons = buttonRow_ = new QHBoxLayout;
-    buttons->setSpacing(10);
     btnMegnyit = makeButton(this, JournalHandOverCaption());
     btnTorol = makeButton(this, QStringLiteral("Napló törlése"));
     chkGyakorol = new QCheckBox(QStringLiteral("Gyakorold a hibákat"), this);
     chkGyakorol->setFont(platform::DesignFont(15, true));
     chkGyakorol->setMinimumHeight(ButtonHeight);
     look::SetTextColor(chkGyakorol, clWhite);
+    // The caption white on the navy, the check mark black in the white box:
+    // the style draws the mark in the text colour.
+    QPalette mark = chkGyakorol->palette();
+    mark.setColor(QPalette::Text, Qt::black);
+    chkGyakorol->setPalette(mark);
     btnBezar = makeButton(this, QStringLiteral("Bezár"));
     btnBezar->setDefault(true);
-    buttons->addWidget(btnMegnyit);
-    buttons->addWidget(btnTorol);
-    buttons->addSpacing(6);
-    buttons->addWidget(chkGyakorol);
-    buttons->addStretch(1);
-    buttons->addWidget(btnBezar);
-    page->addLayout(buttons);
     setTabOrder(btnBezar, btnMegnyit);
     setTabOrder(btnMegnyit, btnTorol);
     setTabOrder(btnTorol, chkGyakorol);
+
+    Arrange(Arrangement{});
 
     connect(btnMegnyit, &QPushButton::clicked, this, platform::Guard([this] { btnMegnyitClick(); }));
     connect(btnTorol, &QPushButton::clicked, this, platform::Guard([this] { btnTorolClick(); }));
@@ -165,20 +141,90 @@ TfrmEredmenyek::TfrmEredmenyek(QWidget* parent)
     fill(std::string());
 }
 
-void TfrmEredmenyek::StackControls()
+void TfrmEredmenyek::Arrange(const Arrangement& arrangement)
 {
-    auto* page = static_cast<QVBoxLayout*>(layout());
-    if (buttonRow_->indexOf(chkGyakorol) < 0)
-        return;  // already stacked
-    buttonRow_->removeWidget(chkGyakorol);
-    buttonRow_->removeWidget(btnBezar);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(chkGyakorol);
-    row->addStretch(1);
-    row->addWidget(btnBezar);
-    page->insertLayout(page->indexOf(buttonRow_), row);
+    arranged_ = arrangement;
+    delete layout();  // its rows go with it; the widgets stay the window's
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(arrangement.margins);
+    page->setSpacing(arrangement.spacing);
+    page->addWidget(lblProblem);
+    lblProblem->setContentsMargins(0, 0, arrangement.cornerRoom, 0);
+
+    auto* topRow = new QHBoxLayout;
+    if (arrangement.compact) {
+        auto* totals = new QVBoxLayout;
+        totals->setSpacing(0);
+        totals->addWidget(lblToday);
+        totals->addWidget(lblWeek);
+        topRow->setSpacing(arrangement.spacing);
+        topRow->addLayout(totals);
+        topRow->addStretch(1);
+        topRow->addWidget(lblJumps, 0, Qt::AlignBottom);
+    } else {
+        topRow->setSpacing(24);
+        topRow->addWidget(lblToday);
+        topRow->addWidget(lblWeek);
+        topRow->addStretch(1);
+    }
+    if (arrangement.cornerRoom > 0)
+        topRow->addSpacing(arrangement.cornerRoom);
+    page->addLayout(topRow);
+
+    auto* missedRow = new QHBoxLayout;
+    missedRow->addWidget(lblMissedTitle);
+    missedRow->addStretch(1);
+    if (!arrangement.compact)
+        missedRow->addWidget(lblJumps);
+    lblMissedTitle->setWordWrap(arrangement.chartBesideList);
+    if (arrangement.chartBesideList) {
+        auto* middle = new QHBoxLayout;
+        middle->setSpacing(arrangement.spacing * 2);
+        middle->addWidget(chart, 11);
+        auto* list = new QVBoxLayout;
+        list->setSpacing(arrangement.spacing / 2);
+        list->addLayout(missedRow);
+        list->addWidget(missedArea, 1);
+        middle->addLayout(list, 9);
+        page->addLayout(middle, 1);
+    } else {
+        page->addWidget(chart, 3);
+        page->addLayout(missedRow);
+        page->addWidget(missedArea, 1);
+    }
+    if (arrangement.compact) {
+        missedArea->setMinimumHeight(0);
+        missedArea->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        // Five rows of the list in sight.
+        const int fiveRows = MissedPerColumn * QFontMetrics(platform::DesignFont(17, true)).height() + 4 * 2 + 4;
+        missedArea->setMinimumHeight(fiveRows);
+        missedArea->setMaximumHeight(fiveRows);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addWidget(btnMegnyit);
+    buttons->addWidget(btnTorol);
+    if (arrangement.controlsOnTwoRows) {
+        buttons->addStretch(1);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(10);
+        row->addWidget(chkGyakorol);
+        row->addStretch(1);
+        row->addWidget(btnBezar);
+        page->addLayout(row);
+    } else {
+        buttons->addSpacing(6);
+        buttons->addWidget(chkGyakorol);
+        buttons->addStretch(1);
+        buttons->addWidget(btnBezar);
+    }
+    page->addLayout(buttons);
+    showMissed(missed_);
 }
+
+int TfrmEredmenyek::missedPerColumn() const { return arranged_.chartBesideList ? MissedShown : MissedPerColumn; }
 
 void TfrmEredmenyek::FormCreate() { setWindowTitle(QStringLiteral("Eredmények")); }
 
@@ -229,16 +275,21 @@ void TfrmEredmenyek::fill(const std::string& text)
 
 void TfrmEredmenyek::showMissed(const std::vector<game::MissedExercise>& missed)
 {
+    if (&missed != &missed_)
+        missed_ = missed;
     for (QLabel* label : missedLabels_)
         delete label;
     missedLabels_.clear();
-    lblNoMissed->setVisible(missed.empty());
+    lblNoMissed->setVisible(missed_.empty());
     QWidget* page = lblNoMissed->parentWidget();
-    const int shown = std::min<int>(MissedShown, static_cast<int>(missed.size()));
+    const int shown = std::min<int>(MissedShown, static_cast<int>(missed_.size()));
+    const int perColumn = missedPerColumn();
+    for (int row = 1; row <= MissedShown + 1; ++row)
+        missedGrid_->setRowStretch(row, row == perColumn + 1 ? 1 : 0);
     for (int i = 0; i < shown; ++i) {
-        const game::MissedExercise& exercise = missed[static_cast<std::size_t>(i)];
-        const int row = i % MissedPerColumn;
-        const int column = (i / MissedPerColumn) * 4;  // three labels and a gap
+        const game::MissedExercise& exercise = missed_[static_cast<std::size_t>(i)];
+        const int row = i % perColumn;
+        const int column = (i / perColumn) * 4;  // three labels and a gap
         QLabel* text = makeLabel(page, QString::fromStdString(exercise.text), 17, true, clWhite);
         QLabel* times = makeLabel(page, QStringLiteral("%1×").arg(exercise.times), 17, true, clYellow);
         QLabel* last = makeLabel(page, ShortMoment(exercise.lastMissed), 13, false);

@@ -12,13 +12,13 @@
 #include "windows/SideWindow.h"
 
 #include <QDate>
+#include <QMargins>
 
 #include <functional>
 #include <string>
 
 class QCheckBox;
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -65,11 +65,22 @@ public:
     QCheckBox* chkGyakorol = nullptr;   // "Gyakorold a hibákat"
     QPushButton* btnBezar = nullptr;    // "Bezár"
 
-    // The top row, whose right end the browser keeps free for its close key.
-    QHBoxLayout* topRow = nullptr;
-    // Puts the switch and "Bezár" on a row of their own above the journal's
-    // buttons, for a window whose texts are set large (a phone's).
-    void StackControls();
+    // How the window's parts stand. The desktop's: the totals on one row, the
+    // chart over the list in two columns, the controls on one row. A page that
+    // shows the window small, with its texts and controls set large, stands
+    // them closer: the totals on two lines beside the count of jumps, the
+    // switch and "Bezár" on a row of their own above the journal's buttons,
+    // the list in one column beside the chart.
+    struct Arrangement {
+        bool compact = false;            // the totals on two lines, the count of jumps beside them
+        bool controlsOnTwoRows = false;
+        bool chartBesideList = false;
+        int cornerRoom = 0;              // px kept free at the top row's right end (the browser's close key)
+        QMargins margins{14, 10, 14, 12};  // px around the window's parts
+        int spacing = 8;                 // px between them
+    };
+    void Arrange(const Arrangement& arrangement);
+    const Arrangement& Arranged() const { return arranged_; }
 
 signals:
     // The child switched the practice of the missed exercises in the window.
@@ -81,12 +92,14 @@ private:
     void readJournal();
     void fill(const std::string& text);
     void showMissed(const std::vector<game::MissedExercise>& missed);
+    int missedPerColumn() const;
     void showProblem();
 
     platform::Journal* journal_ = nullptr;
     int reading_ = 0;
     QGridLayout* missedGrid_ = nullptr;
-    QHBoxLayout* buttonRow_ = nullptr;
+    Arrangement arranged_;
+    std::vector<game::MissedExercise> missed_;  // as last shown, laid out again by Arrange
     std::vector<QLabel*> missedLabels_;
 };
 

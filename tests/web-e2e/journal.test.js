@@ -2,7 +2,9 @@
 // window's bars (the verdict's yellow and red, judged by screen pixels), and
 // kept in the page's storage over a reload and over a start without the
 // network; "Napló letöltése" gives the CSV file; on a phone the pad's
-// "Eredmények" key opens the window, which a finger closes; a teacher's link
+// "Eredmények" key opens the window, which a finger closes; on phones and
+// tablets, upright and turned, each of the window's controls stands whole in
+// the game's area, a finger's size, and takes a tap; a teacher's link
 // with gyakorol=igen switches the practice on.
 'use strict';
 const assert = require('node:assert/strict');
@@ -194,6 +196,171 @@ test('on a phone the pad\'s Eredmények key opens the results window; the pad is
   await waitUntil(() => noSideWindow(game), 'the results window closed by Back');
   await sessions.close(session);
 });
+
+// A round played on the pad: the exercise read from the pad's line, answered
+// right or with the result plus one.
+async function playByPad(game, right) {
+  const { page } = game;
+  const [, a, sign, b] = (await page.locator('#pad-exercise').textContent()).match(/^(\d+)([+-])(\d+)=$/);
+  const answer = (sign === '+' ? Number(a) + Number(b) : Number(a) - Number(b)) + (right ? 0 : 1);
+  for (let i = 0; i < 6; i++)
+    await tapKey(page, 'pad-erase');
+  for (const digit of String(answer))
+    await tapKey(page, `pad-digit-${digit}`);
+  await waitUntil(async () => (await page.locator('#pad-answer').textContent()) === String(answer), 'the answer');
+  await tapKey(page, 'pad-jump');
+  await waitUntil(async () => (await game.verdict()) === (right ? 'right' : 'wrong'), 'the verdict', 30000);
+  await waitUntil(async () => {
+    if ((await page.locator('#pad-jump').textContent()) === 'Új számítás')
+      await tapKey(page, 'pad-jump');
+    return !(await game.verdict());
+  }, 'the next exercise');
+}
+
+// The results window's controls as the screen shows them, in page px: the
+// window (its navy), the buttons (light faces, filled, at least a finger's
+// width) and the switch's box (the narrowest filled light square), from
+// connected runs of light grey or white pixels; texts' strokes and the close
+// key's cross fill too little of their boxes to count.
+async function resultsControls(game) {
+  const { left, top, width, height } = game;
+  const picture = await game.grab(left, top, width, height);
+  const light = (x, y) => {
+    const [r, g, b] = picture.pixel(x, y);
+    return Math.min(r, g, b) > 190 && Math.max(r, g, b) - Math.min(r, g, b) < 24;
+  };
+  const window = { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity };
+  for (const [x, y] of picture.find(NAVY, left, top, left + width, top + height))
+    Object.assign(window, { x0: Math.min(window.x0, x), y0: Math.min(window.y0, y),
+                            x1: Math.max(window.x1, x + 1), y1: Math.max(window.y1, y + 1) });
+  const seen = new Uint8Array(width * height);
+  const parts = [];
+  for (let y = top; y < top + height; y++) {
+    for (let x = left; x < left + width; x++) {
+      if (seen[(y - top) * width + x - left] || !light(x, y))
+        continue;
+      const part = { x0: x, y0: y, x1: x + 1, y1: y + 1, pixels: 0 };
+      const stack = [[x, y]];
+      seen[(y - top) * width + x - left] = 1;
+      while (stack.length) {
+        const [px, py] = stack.pop();
+        part.pixels++;
+        part.x0 = Math.min(part.x0, px); part.x1 = Math.max(part.x1, px + 1);
+        part.y0 = Math.min(part.y0, py); part.y1 = Math.max(part.y1, py + 1);
+        for (const [nx, ny] of [[px + 1, py], [px - 1, py], [px, py + 1], [px, py - 1]]) {
+          if (nx < left || ny < top || nx >= left + width || ny >= top + height)
+            continue;
+          const i = (ny - top) * width + nx - left;
+          if (!seen[i] && light(nx, ny)) {
+            seen[i] = 1;
+            stack.push([nx, ny]);
+          }
+        }
+      }
+      const [w, h] = [part.x1 - part.x0, part.y1 - part.y0];
+      if (w >= 14 && h >= 14 && part.pixels >= 0.6 * w * h)
+        parts.push(part);
+    }
+  }
+  const inWindow = parts.filter((p) => p.x0 >= window.x0 && p.x1 <= window.x1 && p.y0 >= window.y0 && p.y1 <= window.y1);
+  inWindow.sort((a, b) => (a.x1 - a.x0) - (b.x1 - b.x0));
+  const [box, ...buttons] = inWindow;
+  return { window, box, buttons, picture };
+}
+
+// Whether the switch's box shows its check mark: dark pixels inside it.
+async function checked(game, box) {
+  const picture = await game.grab(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  for (let y = box.y0 + 3; y < box.y1 - 3; y++)
+    for (let x = box.x0 + 3; x < box.x1 - 3; x++)
+      if (picture.pixel(x, y).reduce((a, b) => a + b) < 250)
+        return true;
+  return false;
+}
+
+// Light pixels in the game's box: a question box over the window adds its face.
+async function lightPixels(game) {
+  const picture = await game.grab(game.left, game.top, game.width, game.height);
+  let count = 0;
+  for (let y = game.top; y < game.top + game.height; y++)
+    for (let x = game.left; x < game.left + game.width; x++) {
+      const [r, g, b] = picture.pixel(x, y);
+      if (Math.min(r, g, b) > 190)
+        count++;
+    }
+  return count;
+}
+
+const tap = (page, x, y) => page.touchscreen.tap(Math.round(x), Math.round(y));
+
+for (const [name, width, height] of [['an upright phone', 390, 844], ['a phone turned', 844, 390],
+                                     ['an upright tablet', 768, 1024], ['a tablet turned', 1024, 768]]) {
+  test(`on ${name} (${width} x ${height}) the results window's controls stand whole in the game's area, a finger's size, and each takes a tap`, async () => {
+    const session = await sessions.open({ ...PHONE, viewport: { width, height }, acceptDownloads: true });
+    const { game, page } = session;
+    await playByPad(game, true);
+    await playByPad(game, false);
+
+    if (width > height)
+      await tapKey(page, 'pad-menu');
+    await tapKey(page, 'pad-results');
+    await waitUntil(async () => (await overSky(game, NAVY)) > 0.2, 'the results window');
+    await waitUntil(async () => (await bars(game)).length === 1, 'the chart\'s bar');
+    const key = await waitUntil(() => closeKey(game), 'the close key');
+    if (process.env.PLUSSZO_SCREENSHOTS)
+      await page.screenshot({ path: path.join(process.env.PLUSSZO_SCREENSHOTS, `results-${width}x${height}.png`) });
+
+    const found = await resultsControls(game);
+    const { window, box, buttons } = found;
+    const where = `${JSON.stringify({ game: [game.left, game.top, game.width, game.height], window, box, buttons: buttons.map(({ x0, y0, x1, y1 }) => [x0, y0, x1, y1]) })}`;
+    assert.equal(buttons.length, 3, `three buttons and the switch's box: ${where}`);
+    const inside = (r, outer, what) => assert.ok(r.x0 > outer.x0 && r.y0 > outer.y0 && r.x1 < outer.x1 && r.y1 < outer.y1,
+                                                 `${what} whole inside: ${where}`);
+    const area = { x0: game.left - 1, y0: game.top - 1, x1: game.left + game.width + 1, y1: game.top + game.height + 1 };
+    inside(window, area, 'the window');
+    for (const control of [box, ...buttons]) {
+      inside(control, window, 'a control');
+      inside(control, area, 'a control');
+    }
+    for (const button of buttons)
+      assert.ok(button.y1 - button.y0 >= 44, `a button 44 px high: ${where}`);
+    assert.ok(key.width >= 44 && key.height >= 44 && key.right <= game.left + game.width && key.bottom <= game.top + game.height,
+              `the close key: ${JSON.stringify(key)}`);
+
+    // "Bezár" stands on the switch's row, rightmost; the journal's two
+    // buttons are the others, left to right.
+    const onRow = (b) => b.y0 < box.y1 && b.y1 > box.y0;
+    const close = buttons.filter(onRow).sort((a, b) => b.x0 - a.x0)[0];
+    assert.ok(close, `"Bezár" on the switch's row: ${where}`);
+    const [download, clear] = buttons.filter((b) => b !== close).sort((a, b) => a.x0 - b.x0);
+    const middle = (r) => [(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2];
+
+    // The switch takes a finger anywhere across its 44 px: above its box and below.
+    const [bx, by] = middle(box);
+    await tap(page, bx, by - 20);
+    await waitUntil(() => checked(game, box), 'the switch on');
+    await tap(page, bx, by + 20);
+    await waitUntil(async () => !(await checked(game, box)), 'the switch off');
+
+    const file = page.waitForEvent('download');
+    await tap(page, ...middle(download));
+    assert.equal((await file).suggestedFilename(), 'Plusszo-naplo.csv');
+
+    // "Napló törlése" asks first; Esc answers no, and the journal stays.
+    const before = await lightPixels(game);
+    await tap(page, ...middle(clear));
+    await waitUntil(async () => (await lightPixels(game)) > before + 0.05 * game.width * game.height, 'the question');
+    await page.keyboard.press('Escape');
+    await waitUntil(async () => Math.abs((await lightPixels(game)) - before) < 0.02 * game.width * game.height,
+                    'the question answered');
+    assert.ok((await overSky(game, NAVY)) > 0.2, 'the results window still open');
+    assert.equal((await bars(game)).length, 1, 'the journal kept');
+
+    await tap(page, ...middle(close));
+    await waitUntil(() => noSideWindow(game), 'the results window closed by "Bezár"');
+    await sessions.close(session);
+  });
+}
 
 // Where the menu bar's text ends on the right: "Gyakorold a hibákat: be" is
 // its last item while the practice is on.
