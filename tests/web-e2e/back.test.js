@@ -48,7 +48,9 @@ test('while Súgó is open the pad\'s keys change nothing: no digit, jump, opera
 });
 
 test('Back closes the side window that is open and the game goes on with its score; from the game Back leaves', async () => {
-  const context = await sessions.browser.newContext(DESKTOP);
+  // No service worker: once one has taken the origin, the plain page's icon
+  // would be asked of the network past the route below.
+  const context = await sessions.browser.newContext({ ...DESKTOP, serviceWorkers: 'block' });
   // The plain page Back leads to has no icon of its own: the browser asks
   // the server for one, which it has not, and logs that whenever it comes.
   await context.route('**/favicon.ico', (route) => route.fulfill({ status: 204 }));

@@ -55,9 +55,12 @@ class Game {
     this.limit = 10;  // the limit in force, which the number line's scale follows
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(String(error)));
+    // With the address a message is about, such as the file a failed load asked for.
     page.on('console', (message) => {
-      if (message.type() === 'error')
-        this.errors.push(message.text());
+      if (message.type() !== 'error')
+        return;
+      const at = message.location().url;
+      this.errors.push(at ? `${message.text()} (${at})` : message.text());
     });
   }
 
