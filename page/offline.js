@@ -28,6 +28,8 @@
     container.getRegistration().then(function (registration) {
       return registration || container.register('sw.js');
     }).then(function (registration) {
+      if (!registration)
+        return;  // a browser that keeps the page from workers answers with none
       setTimeout(function () { check(registration); }, CHECK_AFTER);
       setInterval(function () { check(registration); }, CHECK_EVERY);
     }).catch(function (error) {
