@@ -15,18 +15,8 @@ cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build-bench/app/plusszo}")
 xprobe=$(realpath "${2:-build-bench/bench/plusszo_xprobe}")
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -br 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+# shellcheck source=bench/display.sh
+source "$(dirname "$(realpath "$0")")/display.sh"
 
 # The game's own keys, which must come through a start and a close unchanged.
 own_keys=$'[Beall]\r\nHatar=3\r\n'

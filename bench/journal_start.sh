@@ -17,20 +17,8 @@ program=$(realpath "${1:-build-bench/app/plusszo}")
 bench=$(realpath "${2:-build-bench/bench}")
 starts=${3:-5}
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -br 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+# shellcheck source=bench/display.sh
+source "$(dirname "$(realpath "$0")")/display.sh"
 
 "$bench/plusszo_journal_cost" --make "$work/journal-100000.csv" 100000
 

@@ -28,22 +28,8 @@ starts=${3:-5}
 openings=${4:-4}
 xprobe=$bench/plusszo_xprobe
 
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -br 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+# shellcheck source=bench/display.sh
+source "$(dirname "$(realpath "$0")")/display.sh"
 
 "$bench/plusszo_journal_cost" --make "$work/journal-100000.csv" 100000
 
@@ -83,7 +69,7 @@ run() {
     100000) cp "$work/journal-100000.csv" "$folder/plusszo-naplo.csv"; colour=$yellow ;;
   esac
   # Window at (100, 100); rows 350..385 over x 400..699 are sky (see run.sh).
-  read -r game first < <("$xprobe" first-frame 400 350 300 36 7d7dff -- "$folder/plusszo")
+  read -r running first < <("$xprobe" first-frame 400 350 300 36 7d7dff -- "$folder/plusszo")
   [ "$first" != -1 ] || { echo "$kind: no first frame" >&2; return 1; }
   entry=$(results_entry) || { echo "$kind: no menu entry found" >&2; return 1; }
   for n in $(seq 0 "$openings"); do
@@ -96,8 +82,8 @@ run() {
   window=$(xdotool search --sync --onlyvisible --class plusszo | head -n 1)
   "$xprobe" close "$window"
   # Ended (or a zombie no one has reaped yet).
-  while ps -o stat= -p "$game" 2>/dev/null | grep -qv Z; do sleep 0.02; done
-  game=""
+  while ps -o stat= -p "$running" 2>/dev/null | grep -qv Z; do sleep 0.02; done
+  running=""
 }
 
 summary() {
