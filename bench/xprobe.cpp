@@ -60,91 +60,106 @@ bool showsColour(Display* display, Window root, int x, int y, int w, int h, unsi
     return found;
 }
 
-int firstFrame(int argc, char** argv)
+// A rectangle of the screen, the colour watched for in it, and the command
+// whose start the watch is timed from: X Y W H RRGGBB -- COMMAND ...
+struct Watch {
+    int x = 0, y = 0, w = 0, h = 0;
+    unsigned long colour = 0;
+    char** command = nullptr;
+    Display* display = nullptr;
+
+    // Whether the colour stands in the rectangle now.
+    bool Shown() const { return showsColour(display, DefaultRootWindow(display), x, y, w, h, colour); }
+};
+
+// The watch the arguments give, on the display opened: 0, or the exit code after saying why.
+int openWatch(int argc, char** argv, Watch& watch)
 {
-    // argv: X Y W H RRGGBB -- PROGRAM ...
     if (argc < 7 || std::strcmp(argv[5], "--") != 0)
         return usage();
-    const int x = std::atoi(argv[0]);
-    const int y = std::atoi(argv[1]);
-    const int w = std::atoi(argv[2]);
-    const int h = std::atoi(argv[3]);
-    const unsigned long colour = std::strtoul(argv[4], nullptr, 16);
-    char** program = argv + 6;
+    watch.x = std::atoi(argv[0]);
+    watch.y = std::atoi(argv[1]);
+    watch.w = std::atoi(argv[2]);
+    watch.h = std::atoi(argv[3]);
+    watch.colour = std::strtoul(argv[4], nullptr, 16);
+    watch.command = argv + 6;
+    watch.display = XOpenDisplay(nullptr);
+    if (watch.display != nullptr)
+        return 0;
+    std::fprintf(stderr, "plusszo_xprobe: cannot open the display\n");
+    return 1;
+}
 
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "plusszo_xprobe: cannot open the display\n");
-        return 1;
+// Starts the watch's command; its pid, or 0 after saying why.
+pid_t startCommand(const Watch& watch)
+{
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, watch.command[0], nullptr, nullptr, watch.command, environ) != 0) {
+        std::fprintf(stderr, "plusszo_xprobe: cannot start %s\n", watch.command[0]);
+        return 0;
     }
-    const Window root = DefaultRootWindow(display);
-    if (showsColour(display, root, x, y, w, h, colour)) {
+    return pid;
+}
+
+// Waits until the colour is shown (or gone, shown false); false at the time limit.
+bool waitFor(const Watch& watch, bool shown, Clock::time_point start)
+{
+    while (watch.Shown() != shown) {
+        if (Clock::now() - start > FirstFrameTimeout)
+            return false;
+        std::this_thread::sleep_for(PollPause);
+    }
+    return true;
+}
+
+int firstFrame(int argc, char** argv)
+{
+    Watch watch;
+    if (const int problem = openWatch(argc, argv, watch); problem != 0)
+        return problem;
+    if (watch.Shown()) {
         std::fprintf(stderr, "plusszo_xprobe: the colour is on the screen before the start\n");
         return 1;
     }
-
     const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program[0], nullptr, nullptr, program, environ) != 0) {
-        std::fprintf(stderr, "plusszo_xprobe: cannot start %s\n", program[0]);
+    const pid_t pid = startCommand(watch);
+    if (pid == 0)
         return 1;
-    }
-    while (!showsColour(display, root, x, y, w, h, colour)) {
-        if (Clock::now() - start > FirstFrameTimeout) {
-            std::fprintf(stderr, "plusszo_xprobe: no frame within the time limit\n");
-            std::printf("%d -1\n", static_cast<int>(pid));
-            return 1;
-        }
-        std::this_thread::sleep_for(PollPause);
+    if (!waitFor(watch, true, start)) {
+        std::fprintf(stderr, "plusszo_xprobe: no frame within the time limit\n");
+        std::printf("%d -1\n", static_cast<int>(pid));
+        return 1;
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("%d %.1f\n", static_cast<int>(pid), ms);
-    XCloseDisplay(display);
+    XCloseDisplay(watch.display);
     return 0;
 }
 
 // shown-after (appear true) and gone-after: the colour's change timed from the command's start.
 int changeAfter(int argc, char** argv, bool appear)
 {
-    // argv: X Y W H RRGGBB -- COMMAND ...
-    if (argc < 7 || std::strcmp(argv[5], "--") != 0)
-        return usage();
-    const int x = std::atoi(argv[0]);
-    const int y = std::atoi(argv[1]);
-    const int w = std::atoi(argv[2]);
-    const int h = std::atoi(argv[3]);
-    const unsigned long colour = std::strtoul(argv[4], nullptr, 16);
-    char** command = argv + 6;
-
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "plusszo_xprobe: cannot open the display\n");
-        return 1;
-    }
-    const Window root = DefaultRootWindow(display);
-    if (showsColour(display, root, x, y, w, h, colour) == appear) {
+    Watch watch;
+    if (const int problem = openWatch(argc, argv, watch); problem != 0)
+        return problem;
+    if (watch.Shown() == appear) {
         std::fprintf(stderr, "plusszo_xprobe: the colour is %s before the command\n", appear ? "there" : "not there");
         return 1;
     }
     const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, command[0], nullptr, nullptr, command, environ) != 0) {
-        std::fprintf(stderr, "plusszo_xprobe: cannot start %s\n", command[0]);
+    const pid_t pid = startCommand(watch);
+    if (pid == 0)
         return 1;
-    }
-    while (showsColour(display, root, x, y, w, h, colour) != appear) {
-        if (Clock::now() - start > FirstFrameTimeout) {
-            std::fprintf(stderr, "plusszo_xprobe: no change within the time limit\n");
-            std::printf("-1\n");
-            return 1;
-        }
-        std::this_thread::sleep_for(PollPause);
+    if (!waitFor(watch, appear, start)) {
+        std::fprintf(stderr, "plusszo_xprobe: no change within the time limit\n");
+        std::printf("-1\n");
+        return 1;
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     int status = 0;
     waitpid(pid, &status, 0);  // the command is short: an xdotool key or click
     std::printf("%.1f\n", ms);
-    XCloseDisplay(display);
+    XCloseDisplay(watch.display);
     return 0;
 }
 
