@@ -50,29 +50,13 @@ function report(what, times) {
               `${f(sorted[sorted.length - 1])} ms (${sorted.length})`);
 }
 
-// The page x and y of the middle of the menu bar's "Eredmények": runs of dark
-// text columns in the bar, the words of one entry a few pixels apart.
+// The page x and y of the middle of the menu bar's "Eredmények".
 async function resultsEntry(game) {
-  const top = game.top, height = game.sceneTop - game.top;
-  const picture = await game.grab(game.left, top, game.width, height);
-  const items = [];
-  for (let x = game.left; x < game.left + game.width; x++) {
-    let dark = false;
-    for (let y = top; y < top + height - 1 && !dark; y++) {
-      const [r, g, b] = picture.pixel(x, y);
-      dark = r + g + b < 300;
-    }
-    if (!dark)
-      continue;
-    if (items.length && x - items[items.length - 1][1] <= 8)
-      items[items.length - 1][1] = x;
-    else
-      items.push([x, x]);
-  }
+  const { y, items } = await game.menuItems();
   if (items.length <= RESULTS_ITEM)
     return null;
   const [a, b] = items[RESULTS_ITEM];
-  return [Math.round((a + b) / 2), Math.round(top + height / 2)];
+  return [Math.round((a + b) / 2), y];
 }
 
 // Which of the colours the strip shows now, and how long the screenshot took.

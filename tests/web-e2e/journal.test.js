@@ -23,31 +23,9 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
 const HEADER = 'Időpont,Művelet,Első szám,Második szám,Határ,Válasz,Eredmény,Hogyan,Másodperc';
 const RESULTS_ITEM = 4;  // Súgó, Vásárlás, Névjegy, Hang, Eredmények, Gyakorold a hibákat
 
-// The menu bar's items, left to right, as the page x of each one's middle:
-// runs of dark text columns, words of one item a few pixels apart.
-async function menuItems(game) {
-  const top = game.top, height = game.sceneTop - game.top;
-  const picture = await game.grab(game.left, top, game.width, height);
-  const items = [];
-  for (let x = game.left; x < game.left + game.width; x++) {
-    let dark = false;
-    for (let y = top; y < top + height - 1 && !dark; y++) {
-      const [r, g, b] = picture.pixel(x, y);
-      dark = r + g + b < 300;
-    }
-    if (!dark)
-      continue;
-    if (items.length && x - items[items.length - 1][1] <= game.px(8))
-      items[items.length - 1][1] = x;
-    else
-      items.push([x, x]);
-  }
-  return { y: Math.round(top + height / 2), items: items.map(([a, b]) => [a, b]) };
-}
-
 async function openResults(game) {
   const { y, items } = await waitUntil(async () => {
-    const bar = await menuItems(game);
+    const bar = await game.menuItems();
     return bar.items.length > RESULTS_ITEM && bar;
   }, 'the menu bar\'s items');
   const [a, b] = items[RESULTS_ITEM];
@@ -366,7 +344,7 @@ for (const [name, width, height] of [['an upright phone', 390, 844], ['a phone t
 // its last item while the practice is on.
 async function menuEnd(session) {
   const { items } = await waitUntil(async () => {
-    const bar = await menuItems(session.game);
+    const bar = await session.game.menuItems();
     return bar.items.length > RESULTS_ITEM + 1 && bar;
   }, 'the menu bar\'s items');
   return items[items.length - 1][1] - items[items.length - 1][0];

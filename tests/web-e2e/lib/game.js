@@ -320,6 +320,29 @@ class Game {
 
   // The three texts of the score line, as pictures to compare: all jumps,
   // right answers, wrong answers.
+  // The menu bar's items, left to right, as the page x of each one's first
+  // and last dark column (runs of dark text columns, the words of one item a
+  // few pixels apart), and the page y of the bar's middle.
+  async menuItems() {
+    const top = this.top, height = this.sceneTop - this.top;
+    const picture = await this.grab(this.left, top, this.width, height);
+    const items = [];
+    for (let x = this.left; x < this.left + this.width; x++) {
+      let dark = false;
+      for (let y = top; y < top + height - 1 && !dark; y++) {
+        const [r, g, b] = picture.pixel(x, y);
+        dark = r + g + b < 300;
+      }
+      if (!dark)
+        continue;
+      if (items.length && x - items[items.length - 1][1] <= this.px(8))
+        items[items.length - 1][1] = x;
+      else
+        items.push([x, x]);
+    }
+    return { y: Math.round(top + height / 2), items };
+  }
+
   async scorePictures() {
     const y0 = this.sceneBottom + Math.round(this.px(STRIP_HEIGHT + 6)), y1 = y0 + Math.round(this.px(28));
     const picture = await this.grab(this.left, y0, this.width, y1 - y0);
