@@ -87,6 +87,8 @@
     }
     touches.forEach(function (type) { window.removeEventListener(type, touched, true); });
     fetchClips();
+    // Woken for a tap that plays nothing, the sound sleeps again until a clip comes.
+    sleepWhenIdle();
   }
 
   function playing() {

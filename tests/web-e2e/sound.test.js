@@ -61,6 +61,11 @@ after(() => fs.rmSync(site, { recursive: true, force: true }));
 // when it is to start, the context's time then) and every stop, in order.
 function recorder() {
   window.plusszoHeard = [];
+  const resume = AudioContext.prototype.resume;
+  AudioContext.prototype.resume = function (...rest) {
+    window.plusszoAudio = this;
+    return resume.call(this, ...rest);
+  };
   const start = AudioBufferSourceNode.prototype.start;
   const stop = AudioBufferSourceNode.prototype.stop;
   let next = 0;
@@ -131,6 +136,9 @@ test('the sound starts at the first tap with its clips fetched after the first s
       await play(page, 0, ['sounds/test_a.wav']);
       await startSound(game, requested);
       assert.deepEqual(await heard(page), []);
+      // Woken by the tap with nothing to play, the sound goes back to sleep.
+      await waitUntil(() => page.evaluate(() => window.plusszoAudio && window.plusszoAudio.state === 'suspended'),
+                      'the sound asleep after the first tap', IDLE_TIMEOUT);
 
       await play(page, 0, ['sounds/test_a.wav']);
       await play(page, 1, ['voice/test_b.wav', 'voice/test_c.wav']);
