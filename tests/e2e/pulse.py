@@ -129,6 +129,10 @@ class Recording:
                 return len(self._bytes) // 2
             return max(0, self._ends[at] - int((self._times[at] - moment) * RATE))
 
+    def wait_past(self, moment):
+        """Waits until the recording has gone past the moment."""
+        wait_until(lambda: self.sample_time(self.length() - 1) > moment, what="the recording to go on")
+
     def close(self):
         self._process.terminate()
         self._process.wait()

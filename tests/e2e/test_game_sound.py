@@ -51,12 +51,8 @@ def sounds(blocks):
 def quiet_for(recording, seconds):
     """Nothing heard in the last seconds recorded."""
     now = time.monotonic()
-    recorded_until(recording, now)
+    recording.wait_past(now)
     return not any(loud_blocks(recording, now - seconds))
-
-
-def recorded_until(recording, moment):
-    wait_until(lambda: recording.sample_time(recording.length() - 1) > moment, what="the recording to go on")
 
 
 class HeardRound(unittest.TestCase):
@@ -90,7 +86,7 @@ class HeardRound(unittest.TestCase):
         """What was heard from the jump on, once said_for seconds after the
         verdict showed have been recorded: the sounds, whether any came before
         the verdict, and how long was heard after it (in 10 ms blocks)."""
-        recorded_until(recording, time.monotonic() + said_for)
+        recording.wait_past(time.monotonic() + said_for)
         blocks = loud_blocks(recording, jumped)
         at = int((shown - jumped) * 100)
         return sounds(blocks), any(blocks[:at - 10]), sum(blocks[at + 20:])
@@ -167,7 +163,7 @@ class HeardRound(unittest.TestCase):
         game = self.start(settings="[Beall]\r\nHatar=0\r\nHang=0\r\n")
         _, _, verdict = self.jump(game, 0)
         self.assertEqual(verdict, "wrong")
-        recorded_until(recording, time.monotonic() + 2.0)
+        recording.wait_past(time.monotonic() + 2.0)
         self.assertFalse(any(loud_blocks(recording, started)), "heard with Hang=0")
         # The switch stays off in the file.
         self.assertEqual(game.close(), 0)

@@ -105,11 +105,6 @@ def heard_after(recording, frequency, moment):
     return wait_until(ended, what="the %d Hz tone heard and ended" % frequency)
 
 
-def recorded_until(recording, moment):
-    """Waits until the recording reaches the moment."""
-    wait_until(lambda: recording.sample_time(recording.length() - 1) > moment, what="the recording to go on")
-
-
 class Playing(unittest.TestCase):
     Player = SoundPlayer
     soon = SOON
@@ -176,7 +171,7 @@ class Playing(unittest.TestCase):
         wait_until(lambda: [s for s in spans(self.recording, 1200) if s[1] > first], what="the voice heard")
         off, _ = self.player.call("on", "0")
         self.play("effect", tone(self.clips, 2000, 0.3))
-        recorded_until(self.recording, off + 0.6)
+        self.recording.wait_past(off + 0.6)
         for frequency in 500, 1200:
             span = [s for s in spans(self.recording, frequency) if s[1] > first]
             self.assertEqual(len(span), 1)
