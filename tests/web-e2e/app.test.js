@@ -66,8 +66,10 @@ test('after the first visit the game starts with the server stopped, and plays a
       // The sounds come after the first scene (a few seconds, or the first
       // tap) and are kept then: a first visit that long keeps them too.
       await page.mouse.click(game.left + 300, game.sceneTop + 60);
+      // Every one of them: the worker keeps them side by side, in no order.
       await waitUntil(() => page.evaluate(async () => {
-        const names = ['sounds.json', 'sounds/chime.wav', 'voice/a_helyes_valasz.wav'];
+        const listed = await (await fetch('sounds.json')).json();
+        const names = ['sounds.json', 'Sound.js', 'TeachersPage.js', ...listed];
         for (const key of await caches.keys()) {
           const cache = await caches.open(key);
           const found = await Promise.all(names.map((name) => cache.match(new URL(name, location.href).href)));
