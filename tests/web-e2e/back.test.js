@@ -48,12 +48,7 @@ test('while Súgó is open the pad\'s keys change nothing: no digit, jump, opera
 });
 
 test('Back closes the side window that is open and the game goes on with its score; from the game Back leaves', async () => {
-  // No service worker: once one has taken the origin, the plain page's icon
-  // would be asked of the network past the route below.
   const context = await sessions.browser.newContext({ ...DESKTOP, serviceWorkers: 'block' });
-  // The plain page Back leads to has no icon of its own: the browser asks
-  // the server for one, which it has not, and logs that whenever it comes.
-  await context.route('**/favicon.ico', (route) => route.fulfill({ status: 204 }));
   const page = await context.newPage();
   const game = new Game(page);
   const before = sessions.server.url + 'LiberationSans-LICENSE.txt';
@@ -83,5 +78,8 @@ test('Back closes the side window that is open and the game goes on with its sco
   await page.goBack();
   assert.equal(page.url(), before, 'Back from the game leaves it');
   await context.close();
-  assert.deepEqual(game.errors, [], 'the page logged errors');
+  // The plain page Back leads to has no icon of its own: the browser may ask
+  // the server for /favicon.ico, which it has not (the game's page names its
+  // icon, so the game never asks for that one).
+  assert.deepEqual(game.errors.filter((error) => !error.endsWith('/favicon.ico)')), [], 'the page logged errors');
 });
